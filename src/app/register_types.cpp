@@ -1,0 +1,15 @@
+#include "app/register_types.h"
+
+#include "host/base/base_types.h"
+#include "host/base/type_registry.h"
+#include "host/scene/scene_types.h"
+
+namespace app {
+
+void RegisterTypes() {
+  host::TypeRegistry& types = host::TypeRegistry::Current();
+  host::RegisterBaseTypes(types);
+  host::RegisterSceneTypes(types);
+}
+
+}  // namespace app
