@@ -2,6 +2,7 @@
 
 #include "host/base/base_types.h"
 #include "host/base/type_registry.h"
+#include "host/io/io_types.h"
 #include "host/scene/scene_types.h"
 
 namespace app {
@@ -10,6 +11,7 @@ void RegisterTypes() {
   host::TypeRegistry& types = host::TypeRegistry::Current();
   host::RegisterBaseTypes(types);
   host::RegisterSceneTypes(types);
+  host::RegisterIoTypes(types);
 }
 
 }  // namespace app

@@ -1,0 +1,73 @@
+#include "host/io/file_blocks.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr mode_t kPermissions = 0666;
+
+[[noreturn]] void Fail(const char* action, const std::string& path) {
+  const int error = errno;
+  throw std::system_error(error, std::generic_category(), action + path);
+}
+
+}  // namespace
+
+void ReadBlocks(const std::string& path, BlockSink sink) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
+  if (!file) Fail("cannot open ", path);
+  char block[kBlockSize];
+  while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) sink(std::string_view(block, count));
+  if (std::ferror(file.get())) Fail("cannot read ", path);
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+  if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty()) {
+    std::filesystem::create_directories(folder);
+  }
+  const std::string temporary = path + ".tmp";
+  OutputFile file(temporary);
+  file.Write(bytes);
+  file.Sync();
+  file.Close();
+  std::filesystem::rename(temporary, path);
+}
+
+OutputFile::OutputFile(std::string path, Mode mode)
+    : path_(std::move(path)),
+      descriptor_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC),
+                         kPermissions)) {
+  if (descriptor_ < 0) Fail("cannot create ", path_);
+}
+
+OutputFile::~OutputFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void OutputFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail("cannot write ", path_);
+    if (written > 0) bytes.remove_prefix(written);
+  }
+}
+
+void OutputFile::Sync() {
+  if (::fdatasync(descriptor_) != 0) Fail("cannot write ", path_);
+}
+
+void OutputFile::Close() {
+  if (descriptor_ >= 0 && ::close(std::exchange(descriptor_, -1)) != 0) Fail("cannot write ", path_);
+}
+
+}  // namespace host

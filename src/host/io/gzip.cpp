@@ -1,0 +1,69 @@
+#include "host/io/gzip.h"
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+namespace host {
+namespace {
+
+/// The largest window, plus 16 for the gzip wrapper in place of zlib's own.
+constexpr int kGzipWindowBits = MAX_WBITS + 16;
+constexpr int kMemoryLevel = 8;
+constexpr std::string_view kMagic = "\x1F\x8B";
+constexpr std::size_t kBlockSize = 16 * 1024;
+
+using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+z_stream StreamOver(std::string_view input) {
+  if (input.size() > std::numeric_limits<uInt>::max()) throw std::length_error("too much data for one gzip call");
+  return {.next_in = reinterpret_cast<const Bytef*>(input.data()), .avail_in = static_cast<uInt>(input.size())};
+}
+
+/// Runs the coder for one block of output, and gives its status.
+int AppendBlock(int (*coder)(z_stream*, int), z_stream& stream, int flush, std::string& output) {
+  char block[kBlockSize];
+  stream.next_out = reinterpret_cast<Bytef*>(block);
+  stream.avail_out = sizeof block;
+  const int status = coder(&stream, flush);
+  output.append(block, sizeof block - stream.avail_out);
+  return status;
+}
+
+}  // namespace
+
+std::string Gzip(std::string_view bytes) {
+  z_stream stream = StreamOver(bytes);
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY)) {
+    throw std::bad_alloc();
+  }
+  const StreamGuard guard(&stream, deflateEnd);
+  std::string output;
+  while (AppendBlock(deflate, stream, Z_FINISH, output) == Z_OK) {
+  }
+  return output;
+}
+
+std::string Gunzip(std::string_view input, std::size_t max_size) {
+  if (input.empty()) return {};
+  z_stream stream = StreamOver(input);
+  if (inflateInit2(&stream, kGzipWindowBits)) throw std::bad_alloc();
+  const StreamGuard guard(&stream, inflateEnd);
+
+  std::string output;
+  while (true) {
+    const int status = AppendBlock(inflate, stream, Z_NO_FLUSH, output);
+    if (output.size() > max_size) throw std::runtime_error("the gzip stream holds too much data");
+    if (status == Z_STREAM_END) {
+      if (!input.substr(input.size() - stream.avail_in).starts_with(kMagic)) return output;
+      inflateReset(&stream);
+    } else if (status != Z_OK) {
+      throw std::runtime_error(std::string("damaged gzip stream: ") + (stream.msg ? stream.msg : "it is cut short"));
+    }
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "host/base/async_operation.h"
+
+namespace host {
+
+/// Fetches one URL into memory, off the main thread. A routine yields it to wait:
+///
+///     const auto request = host::WebRequest::Get(url);
+///     co_yield request;
+///     if (request->Failed()) ...
+///
+/// A URL is "http://" or "https://", "file://" with an absolute path, or a plain path. Paths are taken as they stand,
+/// without decoding; a relative one lies in the packaged folder. Read the results only once it is done.
+class WebRequest final : public AsyncOperation {
+ public:
+  static std::shared_ptr<WebRequest> Get(std::string url);
+
+  bool IsDone() const override { return done_.load(std::memory_order_acquire); }
+
+  const std::string& Url() const { return url_; }
+
+  /// No whole answer arrived.
+  bool IsNetworkError() const { return Failed() && !IsHttpError(); }
+  /// The answer has an error status. A missing file counts as 404.
+  bool IsHttpError() const { return status_ >= kFirstErrorStatus; }
+  bool Failed() const { return !error_.empty(); }
+  /// Empty after a success.
+  const std::string& Error() const { return error_; }
+  int StatusCode() const { return status_; }
+
+  /// Empty after a failure.
+  const std::string& Body() const { return body_; }
+  std::string TakeBody() { return std::move(body_); }
+
+ private:
+  static constexpr int kFirstErrorStatus = 400;
+
+  explicit WebRequest(std::string url) : url_(std::move(url)) {}
+
+  void ReadLocalFile();
+
+  const std::string url_;
+  std::string body_;
+  std::string error_;
+  int status_ = 0;
+  std::atomic<bool> done_{false};
+};
+
+}  // namespace host
