@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "host/base/world.h"
+
+/// What differs from one build of the client to the next: its channel, and the addresses and keys of outside services.
+/// `main` or a test fills it in before the game starts; after that any thread may read it.
+struct BuildSettings {
+  static BuildSettings& Current() { return host::World::Get<BuildSettings>(); }
+
+  static constexpr const char* kOfficialChannel = "Officer";
+
+  std::string channel = kOfficialChannel;
+  /// Opened when the player must update the app itself.
+  std::string store_page = "market://details?id=com.velkor.palemoor";
+};
