@@ -1,5 +1,7 @@
 #include "app/register_types.h"
 
+#include "engine/config/config_types.h"
+#include "engine/tasks/task_types.h"
 #include "host/base/base_types.h"
 #include "host/base/type_registry.h"
 #include "host/io/io_types.h"
@@ -12,6 +14,8 @@ void RegisterTypes() {
   host::RegisterBaseTypes(types);
   host::RegisterSceneTypes(types);
   host::RegisterIoTypes(types);
+  ZephonEngine::RegisterConfigTypes(types);
+  ZephonEngine::RegisterTaskTypes(types);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/install_hooks.h"
 #include "app/register_types.h"
 #include "host/base/environment.h"
 #include "host/base/game_time.h"
@@ -33,6 +34,7 @@ Sandbox::Sandbox() {
   environment.device_folder = folder / "device";
   std::filesystem::create_directories(environment.WritableFolder());
   app::RegisterTypes();
+  app::InstallHooks();
 }
 
 Sandbox::~Sandbox() { EndWorld(); }
