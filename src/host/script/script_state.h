@@ -48,6 +48,12 @@ class ScriptState {
   /// The global function of that name; none when the global is missing or is something else.
   ScriptFunction FindFunction(std::string_view name) const;
 
+  /// Calls the global function of that name, if there is one. Throws `ScriptError`.
+  template <class... Args>
+  void CallGlobal(std::string_view name, const Args&... args) const {
+    call_global_.Call(name, args...);
+  }
+
   /// Resumes the script routines whose waits are over. The looper calls it.
   void StepRoutines();
   void StepGarbageCollector();
@@ -60,8 +66,14 @@ class ScriptState {
   lua_State* Raw() const;
 
  private:
+  ScriptFunction Helper(const char* name) const;
+  void CallWithOpener(const char* helper, std::string_view name, Opener open, bool flag);
+
   std::shared_ptr<ScriptCore> core_;
+  // Kept because they are called in every frame.
+  ScriptFunction call_global_;
   ScriptFunction step_routines_;
+  ScriptFunction collect_;
 };
 
 }  // namespace host
