@@ -4,8 +4,10 @@
 #include "engine/tasks/task_types.h"
 #include "host/base/base_types.h"
 #include "host/base/type_registry.h"
+#include "host/device/device_types.h"
 #include "host/io/io_types.h"
 #include "host/scene/scene_types.h"
+#include "host/script/script_types.h"
 
 namespace app {
 
@@ -16,6 +18,8 @@ void RegisterTypes() {
   host::RegisterIoTypes(types);
   ZephonEngine::RegisterConfigTypes(types);
   ZephonEngine::RegisterTaskTypes(types);
+  host::RegisterScriptTypes(types);
+  host::RegisterDeviceTypes(types);
 }
 
 }  // namespace app

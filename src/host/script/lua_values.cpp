@@ -52,7 +52,8 @@ double LuaInput::AsNumber() const {
   if (LuaType() == LUA_TNUMBER) return lua_tonumber(lua_, index_);
   const std::optional<WholeNumber> whole = AsWhole();
   if (!whole) return Input::AsNumber();
-  return whole->negative ? static_cast<double>(static_cast<std::int64_t>(whole->bits)) : static_cast<double>(whole->bits);
+  return whole->negative ? static_cast<double>(static_cast<std::int64_t>(whole->bits))
+                         : static_cast<double>(whole->bits);
 }
 
 std::optional<WholeNumber> LuaInput::AsWhole() const {

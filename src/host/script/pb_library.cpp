@@ -161,7 +161,8 @@ class Decoder {
     using R = pb::Reflection;
     const R& access = *message.GetReflection();
     const auto push = [&](auto single, auto repeated) {
-      Write(output_, field.is_repeated() ? (access.*repeated)(message, &field, index) : (access.*single)(message, &field));
+      Write(output_,
+            field.is_repeated() ? (access.*repeated)(message, &field, index) : (access.*single)(message, &field));
     };
     switch (field.cpp_type()) {
       case Field::CPPTYPE_INT32:
@@ -217,7 +218,8 @@ int Encode(ScriptCore& core, lua_State* lua) {
   return Run("encode", core, lua, [&](Schema& schema, std::string_view type, const Input& table) {
     const auto message = schema.NewMessage(type);
     Fill(*message, table);
-    if (!message->IsInitialized()) throw ValueError("required fields are missing: " + message->InitializationErrorString());
+    if (!message->IsInitialized())
+      throw ValueError("required fields are missing: " + message->InitializationErrorString());
     LuaOutput(core, lua).Text(message->SerializeAsString());
   });
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/base/object.h"
+
+namespace host {
+
+enum class Network { None, Carrier, Wifi };
+
+enum class DeviceLanguage {
+  Other,
+  English,
+  Chinese,
+  ChineseSimplified,
+  ChineseTraditional,
+  French,
+  German,
+  Italian,
+  Japanese,
+  Korean,
+  Portuguese,
+  Russian,
+  Spanish,
+  Thai,
+  Vietnamese,
+};
+
+/// What the phone reports about itself. Main thread only, except for the two constants of the machine.
+class Device {
+ public:
+  static void Describe(Type<Device>& type);
+
+  static int ProcessorCount();
+  static constexpr bool Is64Bit() { return sizeof(void*) == 8; }
+
+  static Network Reachability();
+  static void SetReachability(Network network);
+
+  static DeviceLanguage Language();
+  static void SetLanguage(DeviceLanguage language);
+  /// The language of a tag such as "de", "pt-BR" or "zh_Hant", or of its English name.
+  static DeviceLanguage ParseLanguage(std::string_view tag);
+
+  /// The version name in the app's manifest.
+  static std::string AppVersion();
+
+  /// Hands an address to the phone's browser, which here logs and remembers it.
+  static void OpenUrl(std::string url);
+  static const std::vector<std::string>& OpenedUrls();
+
+ private:
+  Network network_ = Network::Wifi;
+  DeviceLanguage language_ = DeviceLanguage::English;
+  std::vector<std::string> opened_urls_;
+};
+
+}  // namespace host

@@ -1,0 +1,16 @@
+#include "host/device/device_types.h"
+
+#include "host/base/type.h"
+#include "host/device/device.h"
+#include "host/device/screen.h"
+
+namespace host {
+
+void RegisterDeviceTypes(TypeRegistry& types) {
+  types.AddStatic<Screen>("Host.Screen");
+  types.AddStatic<Device>("Host.Device");
+  types.AddEnum<Network>("Host.Network",
+                         {{"None", Network::None}, {"Carrier", Network::Carrier}, {"Wifi", Network::Wifi}});
+}
+
+}  // namespace host
