@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "host/base/text.h"
 #include "host/io/digest.h"
 
 namespace host {
@@ -13,6 +14,10 @@ bool IsUnreserved(char c) {
 }
 
 }  // namespace
+
+bool HasScheme(std::string_view url, std::string_view scheme) {
+  return EqualsIgnoringCase(url.substr(0, scheme.size()), scheme) && url.substr(scheme.size()).starts_with("://");
+}
 
 std::string PercentEncode(std::string_view bytes, std::string_view also_allowed) {
   std::string text;

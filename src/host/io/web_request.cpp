@@ -2,14 +2,16 @@
 
 #include "host/base/environment.h"
 #include "host/base/files.h"
+#include "host/io/url.h"
 #include "host/io/worker_pool.h"
 
 namespace host {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
-constexpr int kOk = 200;
 constexpr int kNotFound = 404;
+
+bool IsRemote(const std::string& url) { return HasScheme(url, "http") || HasScheme(url, "https"); }
 
 std::string LocalPath(const std::string& url) {
   if (url.starts_with(kFileScheme)) return url.substr(kFileScheme.size());
@@ -18,28 +20,40 @@ std::string LocalPath(const std::string& url) {
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-  std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
-  WorkerPool::Queue([request] {
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) { return Send({.url = std::move(url)}); }
+
+std::shared_ptr<WebRequest> WebRequest::Send(HttpRequest request) {
+  std::shared_ptr<WebRequest> sent(new WebRequest(std::move(request)));
+  WorkerPool::Queue([sent] {
     try {
-      request->ReadLocalFile();
+      sent->Perform();
+    } catch (const WebError& failure) {
+      sent->status_ = failure.StatusCode();
+      sent->error_ = failure.what();
     } catch (const std::exception& failure) {
-      request->error_ = failure.what();
+      sent->error_ = failure.what();
     }
-    request->done_.store(true, std::memory_order_release);
+    sent->done_.store(true, std::memory_order_release);
   });
-  return request;
+  return sent;
+}
+
+void WebRequest::Perform() {
+  if (!IsRemote(Url())) return ReadLocalFile();
+  HttpResponse response = HttpClient::Fetch(request_);
+  status_ = response.status_code;
+  body_ = std::move(response.body);
 }
 
 void WebRequest::ReadLocalFile() {
-  const std::string path = LocalPath(url_);
+  const std::string path = LocalPath(Url());
   if (!FileExists(path)) {
     status_ = kNotFound;
     error_ = "404 Not Found: " + path;
     return;
   }
   body_ = ReadFile(path);
-  status_ = kOk;
+  status_ = HttpHead::kOk;
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/base/async_operation.h"
+#include "host/io/http_client.h"
 
 namespace host {
 
@@ -19,15 +20,17 @@ namespace host {
 class WebRequest final : public AsyncOperation {
  public:
   static std::shared_ptr<WebRequest> Get(std::string url);
+  /// For HTTP with more than the defaults: a form, headers, time-outs.
+  static std::shared_ptr<WebRequest> Send(HttpRequest request);
 
   bool IsDone() const override { return done_.load(std::memory_order_acquire); }
 
-  const std::string& Url() const { return url_; }
+  const std::string& Url() const { return request_.url; }
 
   /// No whole answer arrived.
   bool IsNetworkError() const { return Failed() && !IsHttpError(); }
   /// The answer has an error status. A missing file counts as 404.
-  bool IsHttpError() const { return status_ >= kFirstErrorStatus; }
+  bool IsHttpError() const { return Failed() && status_ != 0; }
   bool Failed() const { return !error_.empty(); }
   /// Empty after a success.
   const std::string& Error() const { return error_; }
@@ -38,13 +41,12 @@ class WebRequest final : public AsyncOperation {
   std::string TakeBody() { return std::move(body_); }
 
  private:
-  static constexpr int kFirstErrorStatus = 400;
+  explicit WebRequest(HttpRequest request) : request_(std::move(request)) {}
 
-  explicit WebRequest(std::string url) : url_(std::move(url)) {}
-
+  void Perform();
   void ReadLocalFile();
 
-  const std::string url_;
+  const HttpRequest request_;
   std::string body_;
   std::string error_;
   int status_ = 0;
