@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 
 #include "engine/config/config_types.h"
+#include "engine/indices/index_types.h"
 #include "engine/tasks/task_types.h"
 #include "host/base/base_types.h"
 #include "host/base/type_registry.h"
@@ -20,6 +21,7 @@ void RegisterTypes() {
   ZephonEngine::RegisterTaskTypes(types);
   host::RegisterScriptTypes(types);
   host::RegisterDeviceTypes(types);
+  ZephonEngine::RegisterIndexTypes(types);
 }
 
 }  // namespace app
