@@ -6,6 +6,7 @@
 #include "host/base/base_types.h"
 #include "host/base/type_registry.h"
 #include "host/device/device_types.h"
+#include "host/graphics/graphics_types.h"
 #include "host/io/io_types.h"
 #include "host/scene/scene_types.h"
 #include "host/script/script_types.h"
@@ -16,6 +17,7 @@ void RegisterTypes() {
   host::TypeRegistry& types = host::TypeRegistry::Current();
   host::RegisterBaseTypes(types);
   host::RegisterSceneTypes(types);
+  host::RegisterGraphicsTypes(types);
   host::RegisterIoTypes(types);
   ZephonEngine::RegisterConfigTypes(types);
   ZephonEngine::RegisterTaskTypes(types);
