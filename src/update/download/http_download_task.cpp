@@ -1,0 +1,94 @@
+#include "update/download/http_download_task.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/config/web_timeouts.h"
+#include "engine/files/file_util.h"
+#include "host/base/log.h"
+#include "host/io/digest.h"
+#include "host/io/http_client.h"
+#include "update/download/target_claim.h"
+
+namespace ZephonEngine {
+
+HttpDownloadTask::HttpDownloadTask(std::string internelURL, std::string localFilePath, std::string md5,
+                                   std::int64_t filesize, std::string internetProxy)
+    : m_FileSize(filesize),
+      m_MD5(std::move(md5)),
+      m_FileName(std::move(localFilePath)),
+      m_URL(std::move(internelURL)),
+      m_InternetProxy(std::move(internetProxy)) {
+  if (m_URL.empty()) host::Log::Error("HttpDownloadTask internelURL is null or empty");
+  if (m_FileName.empty()) host::Log::Error("HttpDownloadFilesTask localFilePath is null or empty");
+}
+
+void HttpDownloadTask::ThreadFunc() {
+  m_Success = false;
+  // Asked for the temporary name, since a target without an extension would be taken for the folder itself.
+  if (!FileUtil::CreateDirectory(TemporaryName())) {
+    return Fail(fmt::format("Can Not Create Directory For {}", m_FileName));
+  }
+
+  const TargetClaim claim(m_FileName);
+  for (int attempt = 0; attempt < EngineConfig::Web_Retry_Count; ++attempt) {
+    if (!claim.Held() || host::World::StopToken().stop_requested()) return;
+    if (Attempt()) {
+      m_Error.clear();
+      m_Success = true;
+      return;
+    }
+  }
+  Fail(fmt::format("Failed UnKnown Download {} at {}", m_FileName, m_URL));
+}
+
+bool HttpDownloadTask::Attempt() {
+  m_DownloadSize = 0;
+  host::Log::Info("Thread {} Request Download File From {}", host::WorkerPool::ThreadNumber(), m_URL);
+  try {
+    const std::string digest = FetchToTemporary();
+    if (digest == m_MD5) {
+      std::filesystem::rename(TemporaryName(), m_FileName);
+      return true;
+    }
+    m_Error = fmt::format("Check Md5 {0}__{2} Failed from {1}__{3}", TemporaryName(), m_URL, digest, m_MD5);
+  } catch (const std::exception& failure) {
+    if (const auto* web = dynamic_cast<const host::WebError*>(&failure)) m_WebExceptionStatus = web->Status();
+    m_Error = fmt::format("Http Download {} Failed for {}", m_URL, failure.what());
+  }
+  host::Log::Warning("{}", m_Error);
+  return false;
+}
+
+std::string HttpDownloadTask::FetchToTemporary() {
+  const host::HttpRequest request{.url = m_URL,
+                                  .response_timeout = WebTimeouts::Current().response,
+                                  .read_timeout = WebTimeouts::Current().read_write,
+                                  .proxy = m_InternetProxy,
+                                  .decompress = EngineConfig::Instance().Web_GZip};
+  const bool verify = !m_MD5.empty();
+  std::optional<host::OutputFile> file;
+  host::Md5 md5;
+  host::HttpClient::Stream(
+      request,
+      [&](const host::HttpHead&) {
+        file.emplace(TemporaryName());
+        return true;
+      },
+      [&](std::string_view block) {
+        file->Write(block);
+        if (verify) md5.Add(block);
+        m_DownloadSize += std::ssize(block);
+      });
+  file->Close();
+  return verify ? host::ToHex(md5.Finish(), host::HexCase::Upper) : "";
+}
+
+std::string HttpDownloadTask::TemporaryName() const { return m_FileName + EngineConfig::Tmp_File_Suffix; }
+
+void HttpDownloadTask::Fail(std::string error) {
+  m_Error = std::move(error);
+  host::Log::Error("{}", m_Error);
+}
+
+}  // namespace ZephonEngine
