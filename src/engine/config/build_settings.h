@@ -10,6 +10,7 @@ struct BuildSettings {
   static BuildSettings& Current() { return host::World::Get<BuildSettings>(); }
 
   static constexpr const char* kOfficialChannel = "Officer";
+  static constexpr const char* kHmsChannel = "Hms";
 
   std::string channel = kOfficialChannel;
   /// Opened when the player must update the app itself.

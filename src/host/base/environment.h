@@ -15,6 +15,8 @@ struct Environment {
   std::string device_folder;
   /// True in the editor's development mode, false on the phone.
   bool editor = false;
+  /// True for a development build of the app.
+  bool development_build = false;
 
   static constexpr const char* kApplicationId = "com.velkor.palemoor";
 

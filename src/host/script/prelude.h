@@ -26,6 +26,12 @@ function helpers.set(owner, key, value) owner[key] = value end
 function helpers.identity(value) return value end
 function helpers.collect(how) collectgarbage(how) end
 
+function helpers.to_texts(source)
+  local texts = {}
+  for key, value in pairs(source) do texts[tostring(key)] = tostring(value) end
+  return texts
+end
+
 function helpers.find_function(name)
   local value = rawget(_G, name)
   if type(value) == "function" then return value end

@@ -73,9 +73,15 @@ void ScriptTable::Store(detail::Writer key_and_value) const {
   if (*this) CallHelper(*reference_, "set", key_and_value, [](const Input&) {});
 }
 
-void ScriptTable::Visit(detail::Reader table) const {
+std::map<std::string, std::string> ScriptTable::AsTexts() const {
+  std::map<std::string, std::string> texts;
+  Visit([&](const Input& input) { Codec<decltype(texts)>::Read(input, texts); }, "to_texts");
+  return texts;
+}
+
+void ScriptTable::Visit(detail::Reader table, const char* converter) const {
   const auto no_arguments = [](Output&) {};
-  if (*this) CallHelper(*reference_, "identity", no_arguments, table);
+  if (*this) CallHelper(*reference_, converter, no_arguments, table);
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -101,6 +102,9 @@ class ScriptTable : public detail::ScriptHandle {
     return value;
   }
 
+  /// Every key and value, of whatever type, as `tostring` writes it.
+  std::map<std::string, std::string> AsTexts() const;
+
   /// The length of its array part.
   int Length() const;
 
@@ -114,7 +118,7 @@ class ScriptTable : public detail::ScriptHandle {
 
   void Fetch(detail::Writer key, detail::Reader value) const;
   void Store(detail::Writer key_and_value) const;
-  void Visit(detail::Reader table) const;
+  void Visit(detail::Reader table, const char* converter = "identity") const;
 };
 
 /// Nil is none.
