@@ -3,6 +3,7 @@
 #include "engine/config/config_types.h"
 #include "engine/indices/index_types.h"
 #include "engine/tasks/task_types.h"
+#include "host/audio/audio_types.h"
 #include "host/base/base_types.h"
 #include "host/base/type_registry.h"
 #include "host/device/device_types.h"
@@ -10,6 +11,7 @@
 #include "host/io/io_types.h"
 #include "host/scene/scene_types.h"
 #include "host/script/script_types.h"
+#include "platform/platform_types.h"
 
 namespace app {
 
@@ -24,6 +26,8 @@ void RegisterTypes() {
   host::RegisterScriptTypes(types);
   host::RegisterDeviceTypes(types);
   ZephonEngine::RegisterIndexTypes(types);
+  host::RegisterAudioTypes(types);
+  RegisterPlatformTypes(types);
 }
 
 }  // namespace app

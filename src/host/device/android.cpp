@@ -66,9 +66,8 @@ AndroidValue AndroidClass::Call(Binding binding, std::string_view method, const 
 }
 
 Android::Android() {
-  DefineAndroidClasses([this](const std::string& name) -> AndroidClass& {
-    return classes_.try_emplace(name, name).first->second;
-  });
+  DefineAndroidClasses(
+      [this](const std::string& name) -> AndroidClass& { return classes_.try_emplace(name, name).first->second; });
 }
 
 AndroidClass& Android::Class(std::string_view name) {

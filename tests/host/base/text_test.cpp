@@ -8,8 +8,10 @@ namespace host {
 namespace {
 
 TEST(TextTest, InvalidUtf8IsReplacedAndValidTextSurvivesUtf16) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", "aä€😀"}, {"\xE2\x82z", "�z"}, {"\xC0\xAF", "��"}, {"\xED\xA0\x80", "���"}};
+  const std::pair<const char*, const char*> cases[] = {{"a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", "aä€😀"},
+                                                       {"\xE2\x82z", "�z"},
+                                                       {"\xC0\xAF", "��"},
+                                                       {"\xED\xA0\x80", "���"}};
   for (const auto& [bytes, text] : cases) {
     EXPECT_EQ(ToValidUtf8(bytes), text);
     EXPECT_EQ(FromUtf16(ToUtf16(bytes)), text);

@@ -232,7 +232,8 @@ TEST_F(SceneTest, ADamagedTemplateIsAnErrorThatNamesThePlace) {
       {R"({"name": "a", "transform": {"scale": [1, 2]}})", "scale: expected 3 numbers, got 2"},
       {R"({"name": "a", "components": [{"type": "Wired", "prob": 1}]})", "a: Wired: prob: no such field"},
       {R"({"name": "a", "components": [{"type": "Wired", "probe": "#a"}]})", "'a' has no Probe"},
-      {R"({"name": "a", "components": [{"type": "Wired", "markings": [{"go": "#b"}]}]})", "[0]: go: there is no object"},
+      {R"({"name": "a", "components": [{"type": "Wired", "markings": [{"go": "#b"}]}]})",
+       "[0]: go: there is no object"},
       {R"({"name": "a", "components": [{"type": "Wired", "palette": {"type": "Joint"}}]})", "expected Palette"},
   };
   for (const auto& [json, message] : cases) {
@@ -265,7 +266,8 @@ TEST_F(SceneTest, MessagesReachTheComponentsThatAnswerThem) {
   EXPECT_FALSE(object.SendMessage("Unknown"));
   Lua("Host.SceneObject.Find('a'):SendMessage('Count', 3)");
   object.SendMessage("Count", "three");
-  EXPECT_THAT(Logged(), ElementsAre("a.hello", "a.Plain", "a.3", HasSubstr("message Count to Probe: expected a number")));
+  EXPECT_THAT(Logged(),
+              ElementsAre("a.hello", "a.Plain", "a.3", HasSubstr("message Count to Probe: expected a number")));
 }
 
 }  // namespace
