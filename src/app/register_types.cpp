@@ -4,11 +4,13 @@
 #include "engine/indices/index_types.h"
 #include "engine/tasks/task_types.h"
 #include "host/audio/audio_types.h"
+#include "host/assets/asset_types.h"
 #include "host/base/base_types.h"
 #include "host/base/type_registry.h"
 #include "host/device/device_types.h"
 #include "host/graphics/graphics_types.h"
 #include "host/io/io_types.h"
+#include "host/motion/motion_types.h"
 #include "host/scene/scene_types.h"
 #include "host/script/script_types.h"
 #include "platform/platform_types.h"
@@ -20,6 +22,8 @@ void RegisterTypes() {
   host::RegisterBaseTypes(types);
   host::RegisterSceneTypes(types);
   host::RegisterGraphicsTypes(types);
+  host::RegisterMotionTypes(types);
+  host::RegisterAssetTypes(types);
   host::RegisterIoTypes(types);
   ZephonEngine::RegisterConfigTypes(types);
   ZephonEngine::RegisterTaskTypes(types);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "host/assets/bundle.h"
+
+namespace host {
+
+/// Every source of assets at once: it follows references from one to another, and unloads across them all. It owns no
+/// bundle. Main thread only.
+class AssetLibrary {
+ public:
+  /// Frees every asset that nothing references.
+  static void UnloadUnused();
+  static void UnloadAllBundles(LoadedAssets assets);
+  static int OpenBundleCount();
+
+  /// Finds what the document `referrer` names: in `home` (which may be null), then in the bundle opened last that holds
+  /// it, then among the built-in resources. What is nowhere gives a warning and an empty field.
+  static AssetResolver ResolverFor(AssetSource* home, std::string referrer);
+
+  void Shutdown() { ReleaseKept(); }
+
+ private:
+  friend class Bundle;
+  friend class SceneLoader;
+
+  void Add(Bundle& bundle);
+  void Remove(Bundle& bundle);
+  AssetSource* HolderOf(std::string_view name, AssetSource* home) const;
+  void ReleaseKept();
+
+  std::unordered_set<Bundle*> bundles_;
+  /// The open bundles that hold each name, oldest first.
+  TextMap<std::vector<Bundle*>> holders_;
+  std::vector<Bundle*> scene_bundles_;
+  /// Assets that have outlived their bundle.
+  std::vector<std::shared_ptr<Object>> orphans_;
+};
+
+}  // namespace host

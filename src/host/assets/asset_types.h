@@ -1,0 +1,9 @@
+#pragma once
+
+namespace host {
+
+class TypeRegistry;
+
+void RegisterAssetTypes(TypeRegistry& types);
+
+}  // namespace host
