@@ -83,7 +83,8 @@ std::optional<SceneLoader::Found> SceneLoader::Find(std::string_view name) {
   BuiltIn& built_in = BuiltIn::Current();
   for (bool is_built_in = true; const std::string& folder : built_in.Folders()) {
     for (int index = 0; const std::string& file : ScenesBelow(folder)) {
-      if (IsCalled(file, name)) return Found{built_in, file, {std::string(StemOf(file)), file, is_built_in ? index : -1}};
+      if (IsCalled(file, name))
+        return Found{built_in, file, {std::string(StemOf(file)), file, is_built_in ? index : -1}};
       ++index;
     }
     is_built_in = false;

@@ -88,7 +88,8 @@ TEST_F(AssetsTest, ReferencesCrossBundlesAndUnloadingFreesOnlyWhatNothingHolds) 
 
 TEST_F(AssetsTest, DamagedBundlesDoNotOpen) {
   std::string noise;
-  for (unsigned seed = 1; noise.size() < 200'000;) noise += static_cast<char>((seed = seed * 1664525 + 1013904223) >> 24);
+  for (unsigned seed = 1; noise.size() < 200'000;)
+    noise += static_cast<char>((seed = seed * 1664525 + 1013904223) >> 24);
   for (const std::size_t size : {std::size_t{500}, noise.size()}) {
     const std::string sound = BundleFile::Write("Root", {{"noise.bytes", noise.substr(0, size)}});
     std::string garbled = sound;

@@ -1,0 +1,106 @@
+#include "packer/edition.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "engine/config/engine_config.h"
+#include "engine/files/file_util.h"
+#include "engine/indices/asset_dependence_indices.h"
+#include "engine/indices/asset_file_indices.h"
+#include "engine/indices/lua_file_indices.h"
+#include "host/assets/bundle_file.h"
+#include "host/base/files.h"
+#include "packer/asset_graph.h"
+
+namespace packer {
+namespace {
+
+using ZephonEngine::EngineConfig;
+using ZephonEngine::FileUtil;
+
+constexpr const char* kAssetFolder = "Corvane";
+constexpr const char* kScriptFolder = "Lua";
+constexpr const char* kLooseFolder = "loose";
+
+/// The indices are ASCII and escape nothing, and a digest goes before a name's extension.
+void RequireListable(const FileTree& files) {
+  const auto is_plain = [](char c) {
+    return c >= ' ' && c <= '~' && std::string_view(",:;|").find(c) == std::string_view::npos;
+  };
+  for (const auto& [name, bytes] : files) {
+    const bool has_extension = name.find('.', name.rfind('/') + 1) != name.npos;
+    if (has_extension && host::StaysInside(name) && std::ranges::all_of(name, is_plain)) continue;
+    throw PackError(fmt::format("'{}': a name needs an extension, and must be ASCII without any of , : ; |", name));
+  }
+}
+
+std::string DependenceIndex(const AssetGraph& graph) {
+  // The client takes an index without a line for a missing one.
+  if (graph.All().empty())
+    return ZephonEngine::AssetDependenceInfo(EngineConfig::DependenceIndices_Path).ToCsv() + '\n';
+  std::string index;
+  for (const auto& [asset, references] : graph.All()) {
+    ZephonEngine::AssetDependenceInfo record(asset);
+    for (const auto& [name, count] : references) record.DependencesDic().Put({name, count});
+    index += record.ToCsv() + '\n';
+  }
+  return index;
+}
+
+std::string ScriptIndex(const FileTree& scripts) {
+  ZephonEngine::LuaFileIndices index;
+  for (const auto& [path, bytes] : scripts) {
+    const std::size_t slash = path.rfind('/');
+    index.Add(slash == path.npos ? "" : path.substr(0, slash), path.substr(slash + 1), FileUtil::GetMD5OfBytes(bytes),
+              static_cast<int>(bytes.size()));
+  }
+  std::ostringstream text;
+  index.Save(text);
+  return text.str();
+}
+
+/// A load opens only the bundles that its own bundle lists, so the list covers indirect references too.
+void ListContents(const FileTree& bundle, const AssetGraph& graph, const Manifest& manifest,
+                  ZephonEngine::AssetFileInfo& record) {
+  std::vector<std::string> names;
+  std::set<std::string> reached;
+  for (const auto& [asset, bytes] : bundle) {
+    names.push_back(asset);
+    graph.CollectReachable(asset, reached);
+  }
+  std::erase_if(reached, [&](const std::string& asset) { return bundle.contains(asset); });
+  std::set<std::string> needed;
+  for (const std::string& asset : reached) needed.insert(manifest.BundleOf(asset));
+  record.SetAssetNames(std::move(names));
+  record.SetDependences({needed.begin(), needed.end()});
+  record.SetAssetDependences({reached.begin(), reached.end()});
+}
+
+}  // namespace
+
+Edition::Edition(const FileTree& source) : manifest(Manifest::Of(source)), files(Below(source, kLooseFolder)) {
+  FileTree assets = Below(source, kAssetFolder);
+  RequireListable(assets);
+  scripts = Below(assets, kScriptFolder);
+  script_index = ScriptIndex(scripts);
+  for (const auto& [name, bytes] : scripts) assets.erase(FileUtil::PathCombine(kScriptFolder, name));
+
+  const AssetGraph graph(assets);
+  std::map<std::string, FileTree> bundles;
+  for (auto& [name, bytes] : assets) bundles[manifest.BundleOf(name)][name] = std::move(bytes);
+  for (const auto& [name, bundle] : bundles) files[name] = host::BundleFile::Write(EngineConfig::Assets_Prefix, bundle);
+  files[EngineConfig::DependenceIndices_Path] = DependenceIndex(graph);
+  RequireListable(files);
+
+  for (const auto& [name, bytes] : files) {
+    ZephonEngine::AssetFileInfo record(name);
+    record.SetMd5(FileUtil::GetMD5OfBytes(bytes));
+    record.SetSize(static_cast<int>(bytes.size()));
+    if (bundles.contains(name)) ListContents(bundles.at(name), graph, manifest, record);
+    file_index += record.ToCsv() + '\n';
+  }
+}
+
+}  // namespace packer

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Folders held in memory, which is what the packer takes and gives. Any thread may call these.
+namespace packer {
+
+/// The source is not fit to be packed, or the output cannot go where it should. The message says why.
+class PackError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Bytes by "/"-separated relative path.
+using FileTree = std::map<std::string, std::string>;
+
+/// The files below one folder of the tree, by their path inside it.
+FileTree Below(const FileTree& tree, std::string_view folder);
+
+/// Hidden files are left out, and a link file gives way to the file that it names.
+FileTree ReadTree(const std::string& folder);
+
+/// Adds the files to whatever the folder holds.
+void WriteTree(const std::string& folder, const FileTree& tree);
+
+/// Leaves nothing else in the folder. Refuses one that holds anything but an earlier output of this function.
+void ReplaceTree(const std::string& folder, const FileTree& tree);
+
+}  // namespace packer

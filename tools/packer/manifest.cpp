@@ -1,0 +1,61 @@
+#include "packer/manifest.h"
+
+#include <fmt/core.h>
+
+#include "host/assets/decoders.h"
+#include "host/base/json.h"
+
+namespace packer {
+namespace {
+
+constexpr const char* kBundleExtension = ".bundle";
+constexpr const char* kTopFolderBundle = "Root";
+/// The client looks for every shader in one bundle of this folder's name.
+constexpr std::string_view kShaderFolder = "Shader";
+
+void ReadSetting(Manifest& manifest, const std::string& name, const host::Value& value) {
+  if (name == "bundles") {
+    for (const auto& [bundle, beginnings] : value.AsMap()) {
+      for (const host::Value& beginning : beginnings.AsList()) {
+        manifest.bundle_rules.emplace_back(beginning.AsText(), bundle + kBundleExtension);
+      }
+    }
+  } else if (name == "localizationVersion") {
+    manifest.localization_version = value.AsText();
+  } else if (name == "configVersion") {
+    manifest.config_version = value.AsText();
+  } else if (name == "scriptPack") {
+    manifest.script_pack = value.AsBool();
+  } else {
+    throw host::ValueError(fmt::format("there is no setting '{}'", name));
+  }
+}
+
+}  // namespace
+
+Manifest Manifest::Of(const FileTree& source) {
+  Manifest manifest;
+  if (const auto file = source.find(kFileName); file != source.end()) {
+    try {
+      const host::Value json = host::ParseJson(file->second);
+      for (const auto& [name, value] : json.AsMap()) ReadSetting(manifest, name, value);
+    } catch (const host::ValueError& error) {
+      throw PackError(fmt::format("{}: {}", kFileName, error.what()));
+    }
+  }
+  manifest.bundle_rules.emplace_back(fmt::format("{}/", kShaderFolder),
+                                     fmt::format("{}{}", kShaderFolder, kBundleExtension));
+  return manifest;
+}
+
+std::string Manifest::BundleOf(const std::string& asset) const {
+  // No asset can be loaded out of a bundle of scenes, so a scene never shares one.
+  if (host::IsScene(asset)) return asset + kBundleExtension;
+  for (const auto& [beginning, bundle] : bundle_rules) {
+    if (asset.starts_with(beginning)) return bundle;
+  }
+  const std::size_t slash = asset.rfind('/');
+  return (slash == asset.npos ? kTopFolderBundle : asset.substr(0, slash)) + kBundleExtension;
+}
+
+}  // namespace packer
