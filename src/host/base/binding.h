@@ -78,6 +78,20 @@ requires(!ObjectType<T> && !std::is_const_v<T>) struct Parameter<T*> {
   T value{};
 };
 
+template <>
+struct Parameter<RestArguments> {
+  static constexpr int kArity = 250;
+
+  static bool Accepts(Call&) { return true; }
+  Parameter(Call& call) {
+    while (call.Position() < call.ArgumentCount()) rest.values.push_back(call.NextArgument().AsValue());
+  }
+  RestArguments&& Get() { return std::move(rest); }
+  void WriteBack(Output&) {}
+
+  RestArguments rest;
+};
+
 template <std::size_t kIndex, class P>
 struct Slot {
   Parameter<P> parameter;

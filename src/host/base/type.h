@@ -18,6 +18,7 @@ namespace host {
 ///     Ref<Thing>                an object, nil or a destroyed object
 ///     int& (any non-object)     `ref`: an argument that also comes back as a further result
 ///     int* (any non-object)     `out`: no argument, only a further result
+///     RestArguments             all that remain, of any kind
 ///
 /// Arguments left off the end read as nil. Describing one name several times makes overloads. Whatever a member throws
 /// reaches a script as an error that names the member.

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "host/base/type_info.h"
+
 namespace host {
 
 ValueError ValueError::Expected(std::string_view expected, ValueKind got) {
@@ -44,6 +46,23 @@ const Value::List& Value::AsList() const { return As<List>("a list"); }
 const Value::Map& Value::AsMap() const { return As<Map>("a table"); }
 
 const ObjectHandle& Value::AsObject() const { return As<ObjectHandle>("an object"); }
+
+std::string Value::ToString() const {
+  switch (Kind()) {
+    case ValueKind::Nil:
+      return "";
+    case ValueKind::Bool:
+      return AsBool() ? "true" : "false";
+    case ValueKind::Number:
+      return IsInteger() ? std::to_string(AsInteger()) : fmt::format("{:.14g}", AsNumber());
+    case ValueKind::Text:
+      return AsText();
+    case ValueKind::Object:
+      return AsObject().ref ? AsObject().ref->GetType().name : "";
+    default:
+      return "table";
+  }
+}
 
 const Value& Value::operator[](std::string_view name) const {
   static const Value kNil;

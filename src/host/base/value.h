@@ -68,6 +68,9 @@ class Value {
   const Map& AsMap() const;
   const ObjectHandle& AsObject() const;
 
+  /// The text form, as a script would print it; empty for nil, and the class's name for an object.
+  std::string ToString() const;
+
   /// The field of that name (the last, if it is repeated); nil when there is none or this is no map.
   const Value& operator[](std::string_view name) const;
 
@@ -80,6 +83,11 @@ class Value {
   const T& As(std::string_view expected) const;
 
   Data data_;
+};
+
+/// As the last parameter of a described member: all the arguments that remain.
+struct RestArguments {
+  Value::List values;
 };
 
 }  // namespace host

@@ -103,7 +103,14 @@ Matrix4 Transform::WorldToLocal() const {
   return parent_ ? from_parent * parent_->WorldToLocal() : from_parent;
 }
 
+void Transform::ClearChanged() {
+  // A change travels down only through transforms that are up to date.
+  LocalToWorld();
+  changed_ = false;
+}
+
 void Transform::Invalidate() {
+  changed_ = true;
   if (std::exchange(stale_, true)) return;
   for (Transform& child : children_) child.Invalidate();
 }

@@ -46,6 +46,10 @@ class Transform : public Component {
   Vector3 TransformPoint(Vector3 local) const { return MultiplyPoint(LocalToWorld(), local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return MultiplyPoint(WorldToLocal(), world); }
 
+  /// Whether it, or anything above it, has been moved since the flag was last cleared. All who watch it share the flag.
+  bool HasChanged() const { return changed_; }
+  void ClearChanged();
+
   Transform* Parent() const { return parent_; }
   Transform& Root();
   /// True for the transform itself, too.
@@ -97,6 +101,7 @@ class Transform : public Component {
   mutable Matrix4 local_to_world_;
   /// When this is set, it is set for everything below too.
   mutable bool stale_ = true;
+  bool changed_ = true;
 
   Transform* parent_ = nullptr;
   TransformList children_;

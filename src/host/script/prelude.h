@@ -26,10 +26,13 @@ function helpers.set(owner, key, value) owner[key] = value end
 function helpers.identity(value) return value end
 function helpers.collect(how) collectgarbage(how) end
 
-function helpers.to_texts(source)
-  local texts = {}
-  for key, value in pairs(source) do texts[tostring(key)] = tostring(value) end
-  return texts
+function helpers.flatten(source)
+  local flat = {}
+  for key, value in pairs(source) do
+    flat[#flat + 1] = tostring(key)
+    flat[#flat + 1] = value
+  end
+  return flat
 end
 
 function helpers.find_function(name)

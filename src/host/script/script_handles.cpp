@@ -73,10 +73,12 @@ void ScriptTable::Store(detail::Writer key_and_value) const {
   if (*this) CallHelper(*reference_, "set", key_and_value, [](const Input&) {});
 }
 
-std::map<std::string, std::string> ScriptTable::AsTexts() const {
-  std::map<std::string, std::string> texts;
-  Visit([&](const Input& input) { Codec<decltype(texts)>::Read(input, texts); }, "to_texts");
-  return texts;
+Value::Map ScriptTable::Entries() const {
+  Value::List flat;
+  Visit([&](const Input& input) { Codec<Value::List>::Read(input, flat); }, "flatten");
+  Value::Map entries;
+  for (std::size_t i = 0; i + 1 < flat.size(); i += 2) entries.emplace_back(flat[i].AsText(), std::move(flat[i + 1]));
+  return entries;
 }
 
 void ScriptTable::Visit(detail::Reader table, const char* converter) const {

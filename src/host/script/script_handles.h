@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -102,8 +101,8 @@ class ScriptTable : public detail::ScriptHandle {
     return value;
   }
 
-  /// Every key and value, of whatever type, as `tostring` writes it.
-  std::map<std::string, std::string> AsTexts() const;
+  /// Every entry, in the order of `pairs`, with its key as `tostring` writes it.
+  Value::Map Entries() const;
 
   /// The length of its array part.
   int Length() const;

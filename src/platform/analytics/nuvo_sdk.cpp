@@ -40,7 +40,10 @@ void NuvoSDK::SetEventWithContent(const std::string& eventName, const std::strin
 }
 
 void NuvoSDK::SetEventWithHashContent(const std::string& eventName, const host::ScriptTable& table) {
-  Nuvo().CallStatic("setEventWithHashContent", eventName, table ? host::AndroidMap(table.AsTexts()) : std::nullopt);
+  host::AndroidMap content;
+  if (table) content.emplace();
+  for (const auto& [key, value] : table.Entries()) (*content)[key] = value.ToString();
+  Nuvo().CallStatic("setEventWithHashContent", eventName, content);
 }
 
 void NuvoSDK::SetEventWithHashContent(const std::string& eventName, const std::map<std::string, std::string>& param) {
