@@ -14,7 +14,13 @@ namespace host {
 struct WantedType {
   template <class T>
   static WantedType Of() {
-    return {typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+    return {typeid(T), []([[maybe_unused]] const Object& object) {
+              if constexpr (std::is_base_of_v<T, Object>) {
+                return true;
+              } else {
+                return dynamic_cast<const T*>(&object) != nullptr;
+              }
+            }};
   }
 
   const std::type_info& type;
