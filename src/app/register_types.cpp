@@ -1,7 +1,10 @@
 #include "app/register_types.h"
 
+#include "engine/buffers/buffer_types.h"
 #include "engine/config/config_types.h"
 #include "engine/indices/index_types.h"
+#include "engine/logging/logging_types.h"
+#include "engine/network/network_types.h"
 #include "engine/tasks/task_types.h"
 #include "host/assets/asset_types.h"
 #include "host/audio/audio_types.h"
@@ -14,6 +17,7 @@
 #include "host/scene/scene_types.h"
 #include "host/script/script_types.h"
 #include "platform/platform_types.h"
+#include "update/archives/archive_types.h"
 
 namespace app {
 
@@ -32,6 +36,10 @@ void RegisterTypes() {
   ZephonEngine::RegisterIndexTypes(types);
   host::RegisterAudioTypes(types);
   RegisterPlatformTypes(types);
+  RegisterArchiveTypes(types);
+  ZephonEngine::RegisterBufferTypes(types);
+  ZephonEngine::RegisterNetworkTypes(types);
+  RegisterLoggingTypes(types);
 }
 
 }  // namespace app

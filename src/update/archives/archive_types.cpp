@@ -3,6 +3,4 @@
 #include "host/base/type.h"
 #include "update/archives/zip_helper.h"
 
-void RegisterArchiveTypes(host::TypeRegistry& types) {
-  types.AddStatic<ZipHelper>("ZipHelper");
-}
+void RegisterArchiveTypes(host::TypeRegistry& types) { types.AddStatic<ZipHelper>("ZipHelper"); }
