@@ -1,10 +1,14 @@
 #include "host/graphics/graphics_types.h"
 
 #include "host/base/type.h"
+#include "host/graphics/camera.h"
 #include "host/graphics/font.h"
+#include "host/graphics/line_renderer.h"
 #include "host/graphics/material.h"
 #include "host/graphics/mesh.h"
+#include "host/graphics/mesh_renderer.h"
 #include "host/graphics/sprite.h"
+#include "host/graphics/sprite_renderer.h"
 
 namespace host {
 namespace {
@@ -25,6 +29,16 @@ void RegisterAssets(TypeRegistry& types) {
 
 }  // namespace
 
-void RegisterGraphicsTypes(TypeRegistry& types) { RegisterAssets(types); }
+void RegisterGraphicsTypes(TypeRegistry& types) {
+  RegisterAssets(types);
+  types.Add<Camera, Component>("Host.Camera");
+  types.AddEnum<ClearMode>(
+      "Host.ClearMode",
+      {{"SolidColor", ClearMode::SolidColor}, {"DepthOnly", ClearMode::DepthOnly}, {"Nothing", ClearMode::Nothing}});
+  types.Add<Renderer, Component>("Host.Renderer");
+  types.Add<MeshRenderer, Renderer>("Host.MeshRenderer");
+  types.Add<SpriteRenderer, Renderer>("Host.SpriteRenderer");
+  types.Add<LineRenderer, Renderer>("Host.LineRenderer");
+}
 
 }  // namespace host
