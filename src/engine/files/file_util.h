@@ -16,6 +16,8 @@ struct FileUtil {
   /// Inserts "." and the version or digest, even an empty one, before the last "." of the name, or at the end of a name
   /// that has none.
   static std::string VersionedName(std::string_view name, std::string_view version);
+  /// What comes before the last ".", which is how a built-in resource is named.
+  static std::string WithoutExtension(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
 
   /// Makes the folder of that name or, when the name has an extension, the folder that it lies in. A failure is logged.
   static bool CreateDirectory(const std::string& fileOrPathName);

@@ -35,4 +35,12 @@ class AsynTask : public Task {
   host::JobId m_Job = host::JobId::None;
 };
 
+/// Makes a job and runs it.
+template <std::derived_from<AsynTask> Job, class... Args>
+std::shared_ptr<Job> StartJob(Args&&... args) {
+  auto job = std::make_shared<Job>(std::forward<Args>(args)...);
+  job->Run();
+  return job;
+}
+
 }  // namespace ZephonEngine
