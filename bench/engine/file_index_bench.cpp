@@ -18,9 +18,10 @@ constexpr const char* kAwkProgram =
 std::string MakeIndex() {
   std::string text;
   for (int i = 0; i < kRecords; ++i) {
-    text += fmt::format("units/unit_{0}.bundle\t{1}\t{2}\tUnits/{0}/Body.prefab;Units/{0}/Skin.png;Units/{0}/Idle.anim;"
-                        "\tshared/common_{3}.bundle;\t\n",
-                        i, FileUtil::GetMD5OfBytes(std::to_string(i)), 1000 + i, i % 50);
+    text += fmt::format(
+        "units/unit_{0}.bundle\t{1}\t{2}\tUnits/{0}/Body.prefab;Units/{0}/Skin.png;Units/{0}/Idle.anim;"
+        "\tshared/common_{3}.bundle;\t\n",
+        i, FileUtil::GetMD5OfBytes(std::to_string(i)), 1000 + i, i % 50);
   }
   return text;
 }

@@ -64,7 +64,8 @@ TEST_F(FileUtilTest, ReadsLinesWithAnyEndingAndEncoding) {
 
   // Lines, and a CR LF, that straddle the reader's blocks.
   const std::string filler(64 * 1024 - 1, 'x');
-  EXPECT_TRUE(LinesOf(filler + "\r\n" + filler + filler + "\nz") == (std::vector<std::string>{filler, filler + filler, "z"}));
+  EXPECT_TRUE(LinesOf(filler + "\r\n" + filler + filler + "\nz") ==
+              (std::vector<std::string>{filler, filler + filler, "z"}));
 }
 
 TEST_F(FileUtilTest, AReplaceThatFailsLeavesTheOldFile) {

@@ -43,8 +43,8 @@ TEST_F(IndexTasksTest, TheWrittenVersionsHoldOverThePackagedOnes) {
     const char* backup;
     const char* expected;
   } cases[] = {
-      {nullptr, nullptr, "F S L C"},      {" f|s |l|c\n", "1|2|3|4", "f s l c"}, {nullptr, "1|2|3|4", "1 2 3 4"},
-      {"", "1|2|3|4", "F S L C"},         {"damaged", "1|2|3|4", "F S L C"},     {"1|2|3|4|5", nullptr, "1 2 4 5"},
+      {nullptr, nullptr, "F S L C"}, {" f|s |l|c\n", "1|2|3|4", "f s l c"}, {nullptr, "1|2|3|4", "1 2 3 4"},
+      {"", "1|2|3|4", "F S L C"},    {"damaged", "1|2|3|4", "F S L C"},     {"1|2|3|4|5", nullptr, "1 2 4 5"},
       {"1|2", nullptr, "1 2 1 2"},
   };
   for (const auto& [main, backup, expected] : cases) {

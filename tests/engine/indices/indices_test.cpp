@@ -81,7 +81,8 @@ TEST_F(IndicesTest, AStreamAppendsWhileAPathReplaces) {
 TEST_F(IndicesTest, TheLookupFindsEveryOneOfManyAssetsAndLooseFiles) {
   ResBundleIndices lookup;
   for (int i = 0; i < 1000; ++i) {
-    lookup.BuildAssetInfo(std::to_string(i), fmt::format("loose/{}", i), AssetInfo::StorageMode::Native, nullptr, nullptr);
+    lookup.BuildAssetInfo(std::to_string(i), fmt::format("loose/{}", i), AssetInfo::StorageMode::Native, nullptr,
+                          nullptr);
   }
   for (int i = 0; i < 1000; ++i) {
     ASSERT_EQ(lookup.GetNativeAssetPath(std::to_string(i), "Assets"), fmt::format("Assets/loose/{}", i));
