@@ -12,6 +12,7 @@
 #include "host/base/type_registry.h"
 #include "host/device/device_types.h"
 #include "host/graphics/graphics_types.h"
+#include "host/gui/gui_types.h"
 #include "host/io/io_types.h"
 #include "host/motion/motion_types.h"
 #include "host/scene/scene_types.h"
@@ -26,6 +27,7 @@ void RegisterTypes() {
   host::RegisterBaseTypes(types);
   host::RegisterSceneTypes(types);
   host::RegisterGraphicsTypes(types);
+  host::RegisterGuiTypes(types);
   host::RegisterMotionTypes(types);
   host::RegisterAssetTypes(types);
   host::RegisterIoTypes(types);

@@ -66,15 +66,22 @@ int ReadLayer(const Value& json) {
   throw ValueError(fmt::format("there is no layer '{}'", json.AsText()));
 }
 
+/// "rect" is short for a "transform" of the class that the UI uses.
+std::unique_ptr<Component> MakeTransform(const Value& object) {
+  const Value& transform = object["transform"];
+  if (!object["rect"].IsNil()) {
+    if (!transform.IsNil()) throw ValueError("an object has either a transform or a rect");
+    return ObjectBuilder::MakeComponent(TypeRegistry::Current().Get("RectTransform"));
+  }
+  return transform[kTypeKey].IsNil() ? Component::Construct<Transform>()
+                                     : ObjectBuilder::MakeComponent(TypeOf(transform));
+}
+
 void DocumentReader::ReadShape(const Value& json, ObjectBuilder& builder, SceneObject* parent) {
   const Value::Map& fields = json.AsMap();
   const std::string name = At("name", [&] { return json["name"].AsText(); });
   At(name, [&] {
-    const Value& transform = json["transform"];
-    SceneObject& object = builder.Add(name,
-                                      transform[kTypeKey].IsNil() ? Component::Construct<Transform>()
-                                                                  : ObjectBuilder::MakeComponent(TypeOf(transform)),
-                                      parent);
+    SceneObject& object = builder.Add(name, MakeTransform(json), parent);
     by_name_.emplace(name, &object);
     if (parent) object.SetLayer(parent->Layer());
     for (const auto& field : fields) {
@@ -96,7 +103,7 @@ void DocumentReader::ReadObjectField(SceneObject& object, std::string_view name,
     object.SetLayer(ReadLayer(value));
   } else if (name == "active") {
     object.SetActive(value.AsBool());
-  } else if (name == "transform") {
+  } else if (name == "transform" || name == "rect") {
     components_.emplace_back(&object.GetTransform(), &value);
   } else if (name == "components") {
     for (const Value& json : value.AsList())

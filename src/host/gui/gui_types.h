@@ -1,0 +1,9 @@
+#pragma once
+
+namespace host {
+
+class TypeRegistry;
+
+void RegisterGuiTypes(TypeRegistry& types);
+
+}  // namespace host
