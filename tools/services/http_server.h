@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/certificate.h"
+
+namespace services {
+
+struct Request {
+  /// The value of that header, whatever its letter case; empty when there is none.
+  std::string Header(std::string_view name) const;
+
+  std::string method;
+  /// Decoded, without the query.
+  std::string path;
+  /// As it was sent, without the "?".
+  std::string query;
+  /// The names are in lower case.
+  std::map<std::string, std::string> headers;
+  std::string body;
+  /// The same for all the requests of one connection.
+  int client_port = 0;
+};
+
+struct Response {
+  int status = 200;
+  std::string body;
+  std::map<std::string, std::string> headers;
+};
+
+/// A way for a server to misbehave.
+struct Fault {
+  enum class Kind {
+    /// Answers with `status`.
+    ErrorStatus,
+    /// Sends other bytes, of the right length.
+    WrongBody,
+    /// Announces the whole body, sends half of it and hangs up.
+    CutBody,
+    /// Is silent until the faults are cleared, and then answers.
+    Stall,
+    /// The same after half of the body.
+    StallInBody,
+    /// Sends the whole body although a range was asked for.
+    IgnoreRange,
+  };
+
+  Kind kind;
+  /// It strikes the requests whose path contains this.
+  std::string path_part;
+  int times = std::numeric_limits<int>::max();
+  int status = 500;
+};
+
+/// An HTTP or HTTPS server on a free loopback port. It listens from its construction to its destruction, needs no
+/// world, and any thread may call it. It applies ranges and gzip to the answers of status 200, as the request asks.
+class HttpServer {
+ public:
+  /// Runs on the server's threads, several at a time. What it throws becomes status 500.
+  using Handler = std::function<Response(const Request&)>;
+
+  /// HTTPS when it is given a certificate. Throws `std::runtime_error` when it cannot listen.
+  explicit HttpServer(const std::optional<Certificate>& certificate = std::nullopt);
+  ~HttpServer();
+
+  int Port() const;
+  /// "127.0.0.1:port".
+  std::string Host() const;
+  /// With the scheme, and a "/" at the end.
+  std::string Url() const;
+
+  /// Answers the GETs and POSTs whose path begins with `prefix`. The longest prefix wins; an equal one is replaced.
+  void Route(std::string prefix, Handler handler);
+
+  /// The first fault that fits a request strikes it.
+  void Inject(Fault fault);
+  /// Also ends the stalls.
+  void ClearFaults();
+
+  /// What has arrived since the last call, oldest first. Only the latest ten thousand are kept.
+  std::vector<Request> TakeRequests();
+
+ private:
+  class Listener;
+
+  const std::unique_ptr<Listener> listener_;
+};
+
+/// Serves the files below `folder`, reading each anew for every request.
+HttpServer::Handler ServeFolder(std::string folder);
+
+}  // namespace services

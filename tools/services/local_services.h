@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "services/echo_server.h"
+#include "services/http_server.h"
+#include "services/server_list_service.h"
+
+namespace services {
+
+/// Stand-ins for everything outside the client, on free loopback ports, from construction to destruction. It needs no
+/// world. Another service is a route on `api`, and its settings a few more `ClientOptions`.
+///
+///     services::LocalServices services({.published_folder = tree, .state_folder = folder / "services"});
+///     services.content.Inject({.kind = services::Fault::Kind::CutBody, .path_part = "Main", .times = 2});
+class LocalServices {
+ public:
+  struct Options {
+    /// What the packer wrote for a content server. It may be filled later, followed by a call of `Publish`.
+    std::string published_folder;
+    /// Where the certificate is kept.
+    std::string state_folder;
+    std::string app_id = "271828182845";
+    /// Serves the content over HTTPS, as the hot fixes prefer.
+    bool secure_content = false;
+  };
+
+  /// Throws `std::exception`.
+  explicit LocalServices(Options options);
+
+  /// Offers one server, with the release that the published folder holds now. `changes` replace fields of its record,
+  /// as in `{{"IsHangUp", "true"}}`.
+  void Publish(const ServerRecord& changes = {});
+
+  /// What points a client at these services, by the names of its command-line options.
+  std::map<std::string, std::string> ClientOptions() const;
+
+  const Options options;
+  const Certificate certificate;
+  ServerListService server_list;
+  /// Always HTTPS.
+  HttpServer api;
+  HttpServer content;
+  EchoServer game;
+};
+
+}  // namespace services

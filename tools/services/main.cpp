@@ -1,0 +1,80 @@
+// palemoor-services: runs the local services until it is interrupted.
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "host/base/json.h"
+#include "host/io/file_blocks.h"
+#include "services/local_services.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+std::string Toml(const std::map<std::string, std::string>& options) {
+  std::string text;
+  // A JSON string is a TOML string too.
+  for (const auto& [name, value] : options) text += fmt::format("{} = {}\n", name, host::ToJson(value));
+  return text;
+}
+
+/// Blocked before any thread starts, so that all inherit the mask and only `sigwait` sees them.
+sigset_t BlockStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+void Serve(const services::LocalServices::Options& options, const services::ServerRecord& changes,
+           const std::string& config_file) {
+  const sigset_t stop_signals = BlockStopSignals();
+  services::LocalServices services(options);
+  services.Publish(changes);
+  host::ReplaceFile(config_file, Toml(services.ClientOptions()));
+  fmt::print("server list     {}\ncontent         {}\ngame server     127.0.0.1:{}\nclient options  {}\n",
+             services.api.Url(), services.content.Url(), services.game.Port(), config_file);
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&stop_signals, &signal);
+  // Its ports mean nothing from now on.
+  std::filesystem::remove(config_file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  services::LocalServices::Options options;
+  std::string config_file;
+  std::vector<std::pair<std::string, std::string>> changes;
+
+  CLI::App app("The server list, the content server and an echoing game server, on free loopback ports.");
+  app.add_option("published", options.published_folder, "The tree that the packer wrote for a content server")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--state", options.state_folder, "Where the certificate is kept; made at first use")->required();
+  app.add_option("--client-config", config_file,
+                 "The TOML file for the client's --config, which appears once all is listening "
+                 "(default: client.toml in the state folder)");
+  app.add_option("--app-id", options.app_id, "The application id that requests must be signed for");
+  app.add_flag("--secure-content", options.secure_content, "Serve the content over HTTPS");
+  app.add_option("--set", changes, "KEY VALUE: replaces a field of the server's record, as in: --set IsHangUp true");
+
+  try {
+    app.parse(argc, argv);
+    Serve(options, {changes.begin(), changes.end()},
+          config_file.empty() ? options.state_folder + "/client.toml" : config_file);
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error) == 0 ? 0 : kBadInput;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "palemoor-services: {}\n", error.what());
+    return kBadInput;
+  }
+}
