@@ -8,6 +8,7 @@
 #include "engine/tasks/task_types.h"
 #include "host/assets/asset_types.h"
 #include "host/audio/audio_types.h"
+#include "update/server_list/server_list_types.h"
 #include "host/base/base_types.h"
 #include "host/base/type_registry.h"
 #include "host/device/device_types.h"
@@ -42,6 +43,7 @@ void RegisterTypes() {
   ZephonEngine::RegisterBufferTypes(types);
   ZephonEngine::RegisterNetworkTypes(types);
   RegisterLoggingTypes(types);
+  RegisterServerListTypes(types);
 }
 
 }  // namespace app

@@ -15,4 +15,9 @@ struct BuildSettings {
   std::string channel = kOfficialChannel;
   /// Opened when the player must update the app itself.
   std::string store_page = "market://details?id=com.velkor.palemoor";
+
+  /// "HOST[:PORT]" of the server-list service. The default is a name that never resolves.
+  std::string server_list_host = "serverlist.invalid";
+  /// Names the app to that service, and is the source of the key that signs the requests.
+  std::string app_id = "100000000001";
 };
