@@ -8,7 +8,6 @@
 #include "engine/tasks/task_types.h"
 #include "host/assets/asset_types.h"
 #include "host/audio/audio_types.h"
-#include "update/server_list/server_list_types.h"
 #include "host/base/base_types.h"
 #include "host/base/type_registry.h"
 #include "host/device/device_types.h"
@@ -20,6 +19,7 @@
 #include "host/script/script_types.h"
 #include "platform/platform_types.h"
 #include "update/archives/archive_types.h"
+#include "update/server_list/server_list_types.h"
 
 namespace app {
 

@@ -32,7 +32,8 @@ constexpr int kRangeNotSatisfiable = 416;
 class ThreadPerConnection final : public httplib::TaskQueue {
  public:
   void enqueue(std::function<void()> serve) override {
-    connections_.remove_if([](const auto& c) { return c.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    connections_.remove_if(
+        [](const auto& c) { return c.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     connections_.push_back(std::async(std::launch::async, std::move(serve)));
   }
   void shutdown() override { connections_.clear(); }
@@ -255,7 +256,8 @@ std::vector<Request> HttpServer::TakeRequests() { return listener_->TakeRequests
 
 HttpServer::Handler ServeFolder(std::string folder) {
   return [folder = std::move(folder)](const Request& request) -> Response {
-    const std::string relative = request.path.substr(std::min(request.path.find_first_not_of('/'), request.path.size()));
+    const std::string relative =
+        request.path.substr(std::min(request.path.find_first_not_of('/'), request.path.size()));
     const std::string file = folder + "/" + relative;
     if (!host::StaysInside(relative) || !host::FileExists(file)) return {.status = kNotFound};
     return {.body = host::ReadFile(file)};

@@ -14,9 +14,7 @@ constexpr const char* kIndexKeys[] = {"AssetIndexMd5", "AssetIndexSize", "LuaInd
 constexpr const char* kIndexLabel = "Android";
 
 /// The packer's summary of the published indices.
-std::string ReleaseFile(const LocalServices::Options& options) {
-  return options.published_folder + "/release.json";
-}
+std::string ReleaseFile(const LocalServices::Options& options) { return options.published_folder + "/release.json"; }
 
 }  // namespace
 

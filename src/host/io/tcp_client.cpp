@@ -169,6 +169,8 @@ void TcpClient::Connect(const std::string& ip, int port) {
 
 void TcpClient::ConnectDomain(const std::string& domain, int port) {
   const std::string service = std::to_string(CheckedPort(port));
+  // The resolver would take no name for this machine's own.
+  if (domain.empty()) return events_.connect_failed();
   asio::error_code error;
   Tcp::resolver resolver(*World::Get<Reactor>().context);
   const auto found = resolver.resolve(domain, service, Tcp::resolver::numeric_service, error);

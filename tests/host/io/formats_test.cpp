@@ -1,0 +1,99 @@
+#include "host/base/files.h"
+#include "host/io/digest.h"
+#include "host/io/gzip.h"
+#include "host/io/url.h"
+#include "host/io/zip_archive.h"
+#include "support/world_test.h"
+
+namespace host {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Counting(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += std::to_string(i * i);
+  return text;
+}
+
+TEST(DigestTest, MatchesThePublishedVectors) {
+  Md5 pieces;
+  pieces.Add("a");
+  pieces.Add("bc");
+  EXPECT_EQ(ToHex(pieces.Finish()), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(ToHex(pieces.Finish(), HexCase::Upper), "D41D8CD98F00B204E9800998ECF8427E");
+  EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  EXPECT_EQ(Crc32("6789", Crc32("12345")), 0xCBF43926);
+  EXPECT_EQ(ToBase64(""), "");
+  EXPECT_EQ(ToBase64("foob"), "Zm9vYg==");
+  EXPECT_EQ(PercentEncode("é ~/:", "/"), "%C3%A9%20~/%3A");
+  EXPECT_EQ(PercentDecode("%C3%a9%2x%4"), "é%2x%4");
+}
+
+TEST(GzipTest, RoundTripsAndRejectsDamage) {
+  const std::string text = Counting(20000);
+  const std::string stream = Gzip(text);
+  EXPECT_EQ(Gunzip(stream), text);
+  EXPECT_EQ(Gunzip(Gzip("")), "");
+  EXPECT_EQ(Gunzip(Gzip("a") + Gzip("b") + std::string(9, '\0')), "ab");
+
+  std::string garbled = stream;
+  ++garbled[stream.size() / 2];
+  for (const std::string& bad : {garbled, stream.substr(0, stream.size() - 1), stream.substr(0, 1), text}) {
+    EXPECT_THROW(Gunzip(bad), std::runtime_error);
+  }
+  EXPECT_THROW(Gunzip(stream, 1000), std::runtime_error);
+}
+
+class ZipArchiveTest : public test::WorldTest {
+ protected:
+  std::string Archive() {
+    ZipWriter writer;
+    writer.Add("b/é.txt", text);
+    writer.Add("a", "stored", ZipWriter::kStore);
+    writer.Add("empty", "");
+    return writer.Finish();
+  }
+
+  const std::string text = Counting(20000);
+};
+
+TEST_F(ZipArchiveTest, ReadsBackFromBehindAHeader) {
+  WriteFile(folder / "bundle", "HEAD!" + Archive());
+  const auto reader = ZipReader::FromFile(folder / "bundle", 5);
+  ASSERT_EQ(reader->Entries().size(), 3);
+  EXPECT_EQ(reader->Entries()[0].name, "b/é.txt");
+  EXPECT_EQ(reader->Read(*reader->Find("b/é.txt")), text);
+  EXPECT_EQ(reader->Read(*reader->Find("a")), "stored");
+  EXPECT_EQ(reader->Read(*reader->Find("empty")), "");
+  EXPECT_EQ(reader->Find("A"), nullptr);
+  EXPECT_TRUE(ZipReader::FromMemory(ZipWriter().Finish())->Entries().empty());
+}
+
+TEST_F(ZipArchiveTest, CarriesNoTraceOfTheClock) {
+  constexpr std::size_t kFirstDosTime = 10;
+  EXPECT_EQ(ToHex(Archive().substr(kFirstDosTime, 4)), "00002100");
+  EXPECT_EQ(Archive(), Archive());
+}
+
+TEST_F(ZipArchiveTest, DamageIsAnErrorThatNamesTheFile) {
+  const std::string whole = Archive();
+  std::string garbled = whole;
+  ++garbled[1000];
+  for (const std::string& bad : {garbled, whole.substr(0, whole.size() / 2), text, std::string()}) {
+    for (const std::string header : {"HEAD!", "H"}) {
+      WriteFile(folder / "bad.zip", header + bad);
+      const auto read = [&] {
+        const auto reader = ZipReader::FromFile(folder / "bad.zip", 5);
+        reader->Read(reader->Entries().at(0));
+      };
+      EXPECT_THAT(read, ThrowsMessage<ZipError>(HasSubstr("bad.zip")));
+    }
+  }
+  EXPECT_THAT([&] { ZipReader::FromFile(folder / "gone.zip"); }, ThrowsMessage<ZipError>(HasSubstr("gone.zip")));
+}
+
+}  // namespace
+}  // namespace host
