@@ -1,0 +1,158 @@
+#include <filesystem>
+#include <random>
+
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/files/file_util.h"
+#include "host/base/files.h"
+#include "support/bench.h"
+#include "support/engine_test.h"
+#include "update/content/update_files_task.h"
+
+namespace {
+
+using namespace ZephonEngine;
+namespace fs = std::filesystem;
+
+constexpr int kParallel = 8;
+constexpr int kRuns = 5;
+
+void Require(bool condition, const char* failure) {
+  if (!condition) throw std::runtime_error(failure);
+}
+
+int FreePort() {
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  auto* const generic = reinterpret_cast<sockaddr*>(&address);
+  const bool found = bind(probe, generic, size) == 0 && getsockname(probe, generic, &size) == 0;
+  close(probe);
+  Require(found, "there is no free port");
+  return ntohs(address.sin_port);
+}
+
+/// An nginx that serves the folder "published" on loopback, for as long as this object lives.
+class Nginx {
+ public:
+  explicit Nginx(const test::TempFolder& folder) {
+    // Started by root, the workers run as nobody.
+    fs::permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    const int port = FreePort();
+    url_ = fmt::format("http://127.0.0.1:{}", port);
+    std::string config = folder / "nginx.conf";
+    host::WriteFile(config, fmt::format(kConfig, folder.Path(), port));
+    std::string program = "/usr/sbin/nginx", option = "-c";
+    char* const arguments[] = {program.data(), option.data(), config.data(), nullptr};
+    Require(posix_spawn(&process_, program.c_str(), nullptr, nullptr, arguments, environ) == 0, "nginx did not start");
+    // It writes this file once it listens.
+    Require(test::Sandbox::RunUntil([&] { return host::FileExists(folder / "nginx.pid"); }), "nginx does not listen");
+  }
+  Nginx(const Nginx&) = delete;
+  Nginx& operator=(const Nginx&) = delete;
+  ~Nginx() {
+    kill(process_, SIGTERM);
+    waitpid(process_, nullptr, 0);
+  }
+
+  const std::string& Url() const { return url_; }
+
+ private:
+  static constexpr std::string_view kConfig = R"(
+    daemon off; worker_processes 4; pid {0}/nginx.pid; error_log stderr;
+    events {{}}
+    http {{
+      access_log off; sendfile on; tcp_nopush on;
+      client_body_temp_path {0}/spool; proxy_temp_path {0}/spool; fastcgi_temp_path {0}/spool;
+      uwsgi_temp_path {0}/spool; scgi_temp_path {0}/spool;
+      server {{ listen 127.0.0.1:{1}; root {0}/published; }}
+    }})";
+
+  pid_t process_ = 0;
+  std::string url_;
+};
+
+/// An engine, a content server, and a file index of what has been published on it.
+class Release : public test::Sandbox {
+ public:
+  Release() { test::StartEngine(); }
+
+  /// Publishes `content`, padded with zeros to `size`. Gives the file's URL.
+  std::string Add(const std::string& name, std::string_view content, std::size_t size) {
+    const std::string draft = folder / "published/draft";
+    host::WriteFile(draft, content);
+    fs::resize_file(draft, size);
+    const std::string md5 = FileUtil::GetMD5(draft);
+    const std::string stored = FileUtil::VersionedName(name, md5);
+    fs::rename(draft, folder / ("published/" + stored));
+    index_ += fmt::format("{}\t{}\t{}\t\t\t\n", name, md5, size);
+    return nginx_.Url() + "/" + stored;
+  }
+
+  void Update() {
+    host::WriteFile(folder / "index.bytes", index_);
+    const auto task = std::make_shared<UpdateFilesTask>(nginx_.Url(), target, folder / "index.bytes", "", "", nullptr);
+    task->SetMaxLoadingSession(kParallel);
+    task->Run();
+    Require(RunUntil([&] { return task->Finished(); }, std::chrono::minutes(5)) && task->Success(),
+            "the update failed");
+  }
+
+  void EmptyTarget() {
+    fs::remove_all(target);
+    fs::create_directories(target);
+    ClearLog();
+  }
+
+  const std::string target = folder / "target";
+
+ private:
+  Nginx nginx_{folder};
+  std::string index_;
+};
+
+void ManySmallFiles(benchmark::State& state) {
+  constexpr int kFiles = 2000;
+  constexpr std::size_t kKilobyte = 1024, kLargest = 200 * kKilobyte;
+  Release release;
+  std::mt19937 random;
+  std::string noise(kLargest, '\0'), urls;
+  std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+  for (int i = 0; i < kFiles; ++i) {
+    const std::size_t size = std::uniform_int_distribution(kKilobyte, kLargest)(random);
+    urls += fmt::format("url = {}\n", release.Add(fmt::format("file_{}.bundle", i), noise, size));
+  }
+  host::WriteFile(release.folder / "urls", urls);
+
+  const std::string command = fmt::format(
+      "cd '{0}' && curl --no-progress-meter --fail --noproxy '*' --parallel --parallel-max {1} --remote-name-all "
+      "--config ../urls && ls | xargs -P {1} -n {2} md5sum > /dev/null",
+      release.target, kParallel, kFiles / kParallel);
+  const auto empty = [&] { release.EmptyTarget(); };
+  const double ours = bench::BestSeconds(
+      kRuns, [&] { release.Update(); }, empty);
+  const double tools = bench::BestSeconds(
+      kRuns, [&] { Require(std::system(command.c_str()) == 0, "curl failed"); }, empty);
+  bench::ReportRatio(state, "an update of 2,000 files, against curl and md5sum", ours, tools, 1.5);
+}
+BENCHMARK(ManySmallFiles)->Iterations(1);
+
+double PeakOfUpdate(std::size_t size) {
+  Release release;
+  release.Add("file.bundle", "", size);
+  return bench::PeakMegabytes([&] { release.Update(); });
+}
+
+void OneHugeFile(benchmark::State& state) {
+  const double small = PeakOfUpdate(std::size_t{1} << 20);
+  const double huge = PeakOfUpdate(std::size_t{1} << 30);
+  bench::Report(state, "peak MB of a 1 GB download above that of a 1 MB one", huge - small, 10,
+                fmt::format("{:.1f} MB and {:.1f} MB", huge, small));
+}
+BENCHMARK(OneHugeFile)->Iterations(1);
+
+}  // namespace
