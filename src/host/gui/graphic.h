@@ -53,7 +53,7 @@ class Graphic : public UIComponent {
   /// Adds what it shows, for its canvas. `paint` has the alpha and the clipping that it is under.
   virtual void DrawOnCanvas(DrawList& list, Paint paint) const;
 
-  void OnRectChanged() override { SetAllDirty(); }
+  void OnRectChanged() override { SetVerticesDirty(); }
 
   /// Raised whenever a running graphic is marked for a new mesh.
   Event<> VerticesDirtied;
@@ -61,7 +61,6 @@ class Graphic : public UIComponent {
  protected:
   void OnEnable() override { SetAllDirty(); }
   void OnDisable() override { SetLayoutDirty(); }
-  void OnParentChanged() override { SetLayoutDirty(); }
 
   /// Fills the mesh, which is empty.
   virtual void PopulateMesh(UIMesh& mesh);

@@ -2,11 +2,20 @@
 
 #include "host/base/type.h"
 #include "host/gui/canvas_group.h"
+#include "host/gui/composite_collider_2d.h"
+#include "host/gui/dropdown.h"
 #include "host/gui/event_system.h"
+#include "host/gui/event_trigger.h"
 #include "host/gui/gestures.h"
 #include "host/gui/image.h"
+#include "host/gui/input_field.h"
+#include "host/gui/layout_element.h"
+#include "host/gui/layout_group.h"
+#include "host/gui/scroll_view.h"
 #include "host/gui/slider.h"
 #include "host/gui/text.h"
+#include "host/gui/toggle.h"
+#include "host/gui/web_view.h"
 
 namespace host {
 namespace {
@@ -100,6 +109,33 @@ void RegisterControls(TypeRegistry& types) {
   types.Add<Selectable, UIComponent>("Host.Selectable");
   types.Add<Button, Selectable>("Host.Button");
   types.Add<Slider, Selectable>("Host.Slider");
+  types.Add<Toggle, Selectable>("Host.Toggle");
+  types.Add<DropdownControl, Selectable>("Host.DropdownControl");
+  types.Add<Dropdown, DropdownControl>("Host.Dropdown");
+  types.Add<RichDropdown, DropdownControl>("Host.RichDropdown");
+  types.Add<InputControl, Selectable>("Host.InputControl");
+  types.Add<InputField, InputControl>("Host.InputField");
+  types.Add<RichInputField, InputControl>("Host.RichInputField");
+  types.Add<EventTrigger, Component>("Host.EventTrigger");
+  types.Add<ScrollView, UIComponent>("Host.ScrollView");
+  types.AddEnum<ScrollMovement>("Host.ScrollMovement", {{"Unrestricted", ScrollMovement::Unrestricted},
+                                                        {"Elastic", ScrollMovement::Elastic},
+                                                        {"Clamped", ScrollMovement::Clamped}});
+  types.Add<WebView, Component>("Host.WebView");
+  types.Add<CompositeCollider2D, Component>("Host.CompositeCollider2D");
+}
+
+void RegisterLayout(TypeRegistry& types) {
+  types.Add<LayoutElement, UIComponent>("Host.LayoutElement");
+  types.Add<SizeFitter, UIComponent>("Host.SizeFitter");
+  types.AddEnum<FitMode>("Host.FitMode", {{"Unconstrained", FitMode::Unconstrained},
+                                          {"MinSize", FitMode::MinSize},
+                                          {"PreferredSize", FitMode::PreferredSize}});
+  types.Add<LayoutGroup, UIComponent>("Host.LayoutGroup");
+  types.Add<LinearLayoutGroup, LayoutGroup>("Host.LinearLayoutGroup");
+  types.Add<HorizontalLayoutGroup, LinearLayoutGroup>("Host.HorizontalLayoutGroup");
+  types.Add<VerticalLayoutGroup, LinearLayoutGroup>("Host.VerticalLayoutGroup");
+  types.Add<GridLayoutGroup, LayoutGroup>("Host.GridLayoutGroup");
 }
 
 }  // namespace
@@ -110,6 +146,7 @@ void RegisterGuiTypes(TypeRegistry& types) {
   RegisterEvents(types);
   RegisterGestures(types);
   RegisterControls(types);
+  RegisterLayout(types);
 }
 
 }  // namespace host

@@ -1,19 +1,29 @@
 #include "host/gui/layout.h"
 
-#include "host/gui/ui_component.h"
-
 namespace host {
 namespace {
 
 constexpr std::array kWishes{&LayoutSizes::min, &LayoutSizes::preferred, &LayoutSizes::flexible};
 
-void Apply(RectTransform& rect, Axis axis) {
-  if (!ControlsLayout(rect)) return;
-  ForEachRunning<SelfLayout>(rect.Owner(), [&](SelfLayout& layout) { layout.FitSelf(axis); });
-  ForEachRunning<ChildLayout>(rect.Owner(), [&](ChildLayout& layout) { layout.PlaceChildren(axis); });
+using Step = void (*)(RectTransform&, Axis);
+
+void ForControllingChildren(const RectTransform& rect, Axis axis, Step step) {
   for (Transform& child : rect.Children()) {
-    if (RectTransform* child_rect = RectTransform::Of(&child)) Apply(*child_rect, axis);
+    RectTransform* const child_rect = RectTransform::Of(&child);
+    if (child_rect && ControlsLayout(*child_rect)) step(*child_rect, axis);
   }
+}
+
+/// From the inside out, so that a group finds the children that size themselves at their final sizes.
+void Fit(RectTransform& rect, Axis axis) {
+  ForControllingChildren(rect, axis, Fit);
+  ForEachRunning<SelfLayout>(rect.Owner(), [&](SelfLayout& layout) { layout.FitSelf(axis); });
+}
+
+/// From the outside in, so that a group knows its own size.
+void Place(RectTransform& rect, Axis axis) {
+  ForEachRunning<ChildLayout>(rect.Owner(), [&](ChildLayout& layout) { layout.PlaceChildren(axis); });
+  ForControllingChildren(rect, axis, Place);
 }
 
 }  // namespace
@@ -38,7 +48,10 @@ bool ControlsLayout(const RectTransform& rect) {
 }
 
 void RebuildLayoutNow(RectTransform& rect) {
-  for (const Axis axis : kAxes) Apply(rect, axis);
+  for (const Axis axis : kAxes) {
+    Fit(rect, axis);
+    Place(rect, axis);
+  }
 }
 
 }  // namespace host

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/gui/rect_transform.h"
+#include "host/gui/ui_component.h"
 
 // How rectangles are sized by what they hold. All widths are settled before any height, so a height may depend on a
 // width. Main thread only.
@@ -41,6 +41,19 @@ class ChildLayout {
 
  protected:
   ~ChildLayout() = default;
+};
+
+/// The base of the components that do nothing but take part in layout.
+class LayoutComponent : public UIComponent {
+ protected:
+  void OnEnable() override { SetLayoutDirty(); }
+  void OnDisable() override { SetLayoutDirty(); }
+
+  /// For setters: stores the value and, when it is a new one, marks the layout.
+  template <class T>
+  void ChangeLayout(T& member, T value) {
+    if (Change(member, value)) SetLayoutDirty();
+  }
 };
 
 /// What the running components of the rectangle's object want together. Nothing in it is negative, and the preferred

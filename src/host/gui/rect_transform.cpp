@@ -4,6 +4,7 @@
 
 #include "host/base/type.h"
 #include "host/graphics/camera.h"
+#include "host/gui/rebuild_queue.h"
 #include "host/gui/ui_component.h"
 
 namespace host {
@@ -151,6 +152,10 @@ Rect RectTransform::ScreenBounds(const Camera* camera) const {
   return FlatBounds(corners);
 }
 
+void RectTransform::OnEnable() { RebuildQueue::MarkLayout(*this); }
+
+void RectTransform::OnDisable() { RebuildQueue::MarkLayout(*this); }
+
 void RectTransform::OnMoved() { anchored_position_ = Vector2(LocalPosition()) - AnchorPoint(); }
 
 void RectTransform::OnAttached() {
@@ -190,6 +195,8 @@ void RectTransform::Refresh() {
   for (Transform& child : Children()) {
     if (RectTransform* child_rect = Of(&child)) child_rect->Refresh();
   }
+  if (!IsActiveAndEnabled()) return;
+  RebuildQueue::MarkLayout(*this);
   ForEachRunning<UIComponent>(Owner(), [](UIComponent& component) { component.OnRectChanged(); });
 }
 

@@ -82,6 +82,8 @@ class RectTransform final : public Transform {
  private:
   friend class RebuildQueue;
 
+  void OnEnable() override;
+  void OnDisable() override;
   void OnMoved() override;
   void OnAttached() override;
 
