@@ -18,6 +18,7 @@
 #include "host/scene/scene_types.h"
 #include "host/script/script_types.h"
 #include "platform/platform_types.h"
+#include "resources/facade/resource_types.h"
 #include "update/archives/archive_types.h"
 #include "update/server_list/server_list_types.h"
 
@@ -37,6 +38,7 @@ void RegisterTypes() {
   host::RegisterScriptTypes(types);
   host::RegisterDeviceTypes(types);
   ZephonEngine::RegisterIndexTypes(types);
+  ZephonEngine::RegisterResourceTypes(types);
   host::RegisterAudioTypes(types);
   RegisterPlatformTypes(types);
   RegisterArchiveTypes(types);

@@ -61,7 +61,7 @@ class Font final : public Asset {
 };
 
 /// What rich text is set in: a font, the fonts that supply the characters it lacks, and a material. Main thread only.
-class FontAsset final : public Asset {
+class FontAsset final : public DataAsset {
  public:
   static void Describe(Type<FontAsset>& type);
 

@@ -16,9 +16,9 @@ namespace {
 void RegisterAssets(TypeRegistry& types) {
   types.Add<Texture, Asset>("Host.Texture");
   types.Add<Sprite, Asset>("Host.Sprite");
-  types.Add<SpriteAsset, Asset>("Host.SpriteAsset");
+  types.Add<SpriteAsset, DataAsset>("Host.SpriteAsset");
   types.Add<Font, Asset>("Host.Font");
-  types.Add<FontAsset, Asset>("Host.FontAsset");
+  types.Add<FontAsset, DataAsset>("Host.FontAsset");
   types.Add<Shader, Asset>("Host.Shader");
   types.Add<ShaderVariantCollection, Asset>("Host.ShaderVariantCollection");
   types.Add<Material, Asset>("Host.Material");

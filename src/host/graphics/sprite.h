@@ -78,7 +78,7 @@ class Sprite final : public Asset {
 };
 
 /// The pictures that rich text can show among its letters, by number or by name. Main thread only.
-class SpriteAsset final : public Asset {
+class SpriteAsset final : public DataAsset {
  public:
   static void Describe(Type<SpriteAsset>& type);
 
