@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/files/file_util.h"
 #include "engine/index_tasks/load_indices_tasks.h"
 #include "host/base/files.h"
@@ -42,6 +44,8 @@ void FileIndex(benchmark::State& state) {
       [&] {
         task = std::make_shared<LoadFileIndicesTask>(world.folder / "none", path);
         world.RunFrames();
+        // The game loads its index into fresh memory, and so does mawk.
+        malloc_trim(0);
       });
   if (!task->ResIndices()->HasAssetInfo(fmt::format("Units/{}/Idle.anim", kRecords - 1))) {
     throw std::runtime_error("the lookup is incomplete");

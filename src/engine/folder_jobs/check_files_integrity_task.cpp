@@ -69,7 +69,7 @@ void CheckFilesIntegrityTask::Visit(const std::string& path, std::string_view re
   const std::string_view kind = script ? "Lua " : "";
   const bool verbose = !EngineConfig::IsDistribution();
 
-  const std::string* const listed = ListedDigest(name);
+  const std::optional<std::string_view> listed = ListedDigest(name);
   if (!listed) {
     fs::remove(path);
     if (verbose) host::Log::Error("unknown {}file, path is : {}  [delete]", kind, key);
@@ -84,16 +84,16 @@ void CheckFilesIntegrityTask::Visit(const std::string& path, std::string_view re
   }
 }
 
-const std::string* CheckFilesIntegrityTask::ListedDigest(std::string_view name) const {
+std::optional<std::string_view> CheckFilesIntegrityTask::ListedDigest(std::string_view name) const {
   if (IsLuaFile(name)) {
     if (!m_LuaFileIndices) throw std::logic_error("there is no script index");
     const LuaFileInfo* const script =
         name.starts_with(kScriptFolder) ? m_LuaFileIndices->Find(ScriptKey(name)) : nullptr;
-    return script ? &script->Md5() : nullptr;
+    return script ? std::optional<std::string_view>(script->Md5()) : std::nullopt;
   }
   if (!m_ResIndices) throw std::logic_error("there is no file index");
   const AssetFileInfo* const record = m_ResIndices->GetBundleFileInfo(name);
-  return record ? &record->Md5() : nullptr;
+  return record ? std::optional(record->Md5()) : std::nullopt;
 }
 
 }  // namespace ZephonEngine

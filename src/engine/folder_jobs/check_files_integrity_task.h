@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/folder_jobs/files_operation_tasks.h"
@@ -20,8 +21,8 @@ class CheckFilesIntegrityTask final : public BaseFilesOperationTask {
  private:
   void Visit(const std::string& path, std::string_view relative) override;
 
-  /// The digest that the index gives for that plain name; null when it does not list it.
-  const std::string* ListedDigest(std::string_view name) const;
+  /// The digest that the index gives for that plain name; none when it does not list it.
+  std::optional<std::string_view> ListedDigest(std::string_view name) const;
 
   const std::shared_ptr<const ResBundleIndices> m_ResIndices;
   const std::shared_ptr<const LuaFileIndices> m_LuaFileIndices;

@@ -2,6 +2,7 @@
 
 #include "engine/files/empty_argument.h"
 #include "engine/indices/index_fields.h"
+#include "engine/indices/item_list.h"
 #include "host/base/type.h"
 
 namespace ZephonEngine {
@@ -20,10 +21,10 @@ std::optional<AssetDependenceInfo> AssetDependenceInfo::FromCsv(std::string_view
   if (!IsRecord(kRecord, line, fields, Min_Property)) return std::nullopt;
 
   AssetDependenceInfo record{std::string(fields[0])};
-  ForEachItem(fields[1], ',', [&](std::string_view entry) {
+  for (const std::string_view entry : ItemList(fields[1], ',')) {
     const Fields<2> parts(entry, ':');
     record.m_DependencesDic.Put({std::string(parts[0]), RequiredNumber(parts[1], entry)});
-  });
+  }
   return record;
 }
 
@@ -33,7 +34,7 @@ std::string AssetDependenceInfo::ToCsv() const {
   return m_FileName + '\t' + host::Join(entries, ",");
 }
 
-void AssetDependenceInfo::SetFileName(std::string name) { Rename(kRecord, m_FileName, std::move(name)); }
+void AssetDependenceInfo::SetFileName(std::string name) { if (IsNewName(kRecord, name)) m_FileName = std::move(name); }
 
 void AssetDependenceIndices::Describe(host::Type<AssetDependenceIndices>& type) {
   type.Constructor<>();

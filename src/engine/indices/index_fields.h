@@ -31,16 +31,6 @@ class Fields {
   std::size_t count_ = 0;
 };
 
-/// Visits the items of a list that are not empty.
-template <class Visit>
-void ForEachItem(std::string_view list, char separator, Visit visit) {
-  while (!list.empty()) {
-    const std::size_t end = std::min(list.find(separator), list.size());
-    if (end > 0) visit(list.substr(0, end));
-    list.remove_prefix(std::min(end + 1, list.size()));
-  }
-}
-
 /// Whether a line, or an entry, has enough fields and a name to make a record of class `record`. Logs why not.
 template <std::size_t kWanted>
 bool IsRecord(std::string_view record, std::string_view line, const Fields<kWanted>& fields, std::size_t least) {
@@ -59,9 +49,10 @@ inline int RequiredNumber(std::string_view number, std::string_view entry) {
   throw std::invalid_argument(fmt::format("malformed index entry '{}'", entry));
 }
 
-inline void Rename(std::string_view record, std::string& name, std::string new_name) {
-  if (new_name.empty()) return host::SharedLog::Warning("Trying to set null or empty fileName in {}", record);
-  name = std::move(new_name);
+/// Whether a record of class `record` may take that name. Logs why not.
+inline bool IsNewName(std::string_view record, std::string_view name) {
+  if (name.empty()) host::SharedLog::Warning("Trying to set null or empty fileName in {}", record);
+  return !name.empty();
 }
 
 }  // namespace ZephonEngine

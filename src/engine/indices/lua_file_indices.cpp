@@ -2,6 +2,7 @@
 
 #include "engine/files/empty_argument.h"
 #include "engine/indices/index_fields.h"
+#include "engine/indices/item_list.h"
 
 namespace ZephonEngine {
 namespace {
@@ -27,7 +28,7 @@ std::optional<LuaFileInfo> LuaFileInfo::FromCsv(std::string_view entry) {
 
 std::string LuaFileInfo::ToCsv() const { return fmt::format("{},{},{}", m_FileName, m_Md5, m_Size); }
 
-void LuaFileInfo::SetFileName(std::string name) { Rename(kRecord, m_FileName, std::move(name)); }
+void LuaFileInfo::SetFileName(std::string name) { if (IsNewName(kRecord, name)) m_FileName = std::move(name); }
 
 const LuaFileInfo* LuaFileIndices::Find(std::string_view folder, std::string_view name) const {
   const Folder* const found = assetDic.Find(folder);
@@ -42,9 +43,9 @@ const LuaFileInfo* LuaFileIndices::Find(std::string_view path) const {
 void LuaFileIndices::Add(std::string_view line) {
   const Fields<2> fields(line, '\t');
   if (fields.Count() < 2) throw std::invalid_argument(fmt::format("malformed script index line '{}'", line));
-  ForEachItem(fields[1], kEntryEnd, [&](std::string_view entry) {
+  for (const std::string_view entry : ItemList(fields[1], kEntryEnd)) {
     if (auto script = LuaFileInfo::FromCsv(entry)) Store(fields[0], std::move(*script));
-  });
+  }
 }
 
 void LuaFileIndices::Add(std::string_view folder, std::string name, std::string md5, int size) {

@@ -32,7 +32,7 @@ class NamedList {
 
   /// Appends the entry, or puts it in the place of the one of the same name.
   Entry& Put(Entry entry) {
-    if (2 * size() >= slots_.size()) Rehash(size() + 1);
+    if (SlotsFor(size() + 1) > slots_.size()) Rehash(size() + 1);
     const std::string_view name = std::invoke(NameOf, entry);
     const std::uint32_t hash = Hash(name);
     Slot& slot = slots_[SlotOf(name, hash)];
@@ -44,7 +44,7 @@ class NamedList {
 
   void Reserve(std::size_t count) {
     entries_.reserve(count);
-    if (2 * count > slots_.size()) Rehash(count);
+    if (SlotsFor(count) > slots_.size()) Rehash(count);
   }
 
   void Clear() { *this = {}; }
@@ -62,7 +62,10 @@ class NamedList {
     return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
   }
 
-  /// Where the name is, or would go. At most half of the slots are taken, so the walk is short and always ends.
+  /// A third of the slots stay vacant, so that a probe is short and always ends.
+  static std::size_t SlotsFor(std::size_t count) { return count + count / 2 + 1; }
+
+  /// Where the name is, or would go.
   std::size_t SlotOf(std::string_view name, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
@@ -73,7 +76,7 @@ class NamedList {
   }
 
   void Rehash(std::size_t count) {
-    std::vector<Slot> slots(std::bit_ceil(std::max(2 * count, kFewestSlots)));
+    std::vector<Slot> slots(std::bit_ceil(std::max(SlotsFor(count), kFewestSlots)));
     const std::size_t mask = slots.size() - 1;
     for (const Slot& slot : slots_) {
       if (slot.position == kVacant) continue;

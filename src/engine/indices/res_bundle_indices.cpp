@@ -1,5 +1,6 @@
 #include "engine/indices/res_bundle_indices.h"
 
+#include "engine/files/empty_argument.h"
 #include "engine/files/file_util.h"
 #include "host/base/log.h"
 
@@ -49,8 +50,18 @@ void ResBundleIndices::BuildBoundFileInfo(std::shared_ptr<const AssetFileInfo> r
 void ResBundleIndices::BuildAssetInfo(std::string_view assetName, std::string_view fileName,
                                       AssetInfo::StorageMode storage, const Language* language,
                                       const Version* version) {
-  if (assetName.empty() || !FilterAsset(assetName, version, language)) return;
-  m_AssetInfos.Put(AssetInfo(std::string(assetName), std::string(fileName), storage, language, version));
+  if (assetName.empty()) return;
+  ReportIfEmpty("AssetInfo", "virtualPath", fileName);
+  const auto source = std::make_shared<std::pair<std::string, AssetFileInfo>>(assetName, fileName);
+  auto& [name, record] = *source;
+  record.SetLanguage(language);
+  record.SetVersion(version);
+  m_AssetSources.push_back(source);
+  Offer(AssetInfo(name, record, storage));
+}
+
+void ResBundleIndices::Offer(const AssetInfo& asset) {
+  if (FilterAsset(asset.Name(), asset.Version(), asset.Language())) m_AssetInfos.Put(asset);
 }
 
 void ResBundleIndices::BuildAssetFromFile() {
@@ -58,15 +69,15 @@ void ResBundleIndices::BuildAssetFromFile() {
   for (const auto& record : m_ResourceFileInfos) count += record->AssetNames().size();
   for (const auto& record : m_BundleFileInfos) count += record->AssetNames().size();
   m_AssetInfos.Reserve(count);
+  m_AssetSources.reserve(m_AssetSources.size() + m_ResourceFileInfos.size() + m_BundleFileInfos.size());
 
-  for (const auto& record : m_ResourceFileInfos) BuildAssetsOf(*record, AssetInfo::StorageMode::Resources);
-  for (const auto& record : m_BundleFileInfos) BuildAssetsOf(*record, AssetInfo::StorageMode::BundleFile);
+  for (const auto& record : m_ResourceFileInfos) BuildAssetsOf(record, AssetInfo::StorageMode::Resources);
+  for (const auto& record : m_BundleFileInfos) BuildAssetsOf(record, AssetInfo::StorageMode::BundleFile);
 }
 
-void ResBundleIndices::BuildAssetsOf(const AssetFileInfo& record, AssetInfo::StorageMode storage) {
-  for (const std::string& name : record.AssetNames()) {
-    BuildAssetInfo(name, record.FileName(), storage, record.Language(), record.Version());
-  }
+void ResBundleIndices::BuildAssetsOf(const std::shared_ptr<const AssetFileInfo>& record, AssetInfo::StorageMode storage) {
+  m_AssetSources.push_back(record);
+  for (const std::string_view name : record->AssetNames()) Offer(AssetInfo(name, *record, storage));
 }
 
 bool ResBundleIndices::FilterAsset(std::string_view assetName, const Version* version, const Language* language) const {

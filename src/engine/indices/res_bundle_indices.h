@@ -56,12 +56,15 @@ class ResBundleIndices {
  private:
   using Records = NamedList<std::shared_ptr<const AssetFileInfo>, &AssetFileInfo::FileName>;
 
-  void BuildAssetsOf(const AssetFileInfo& record, AssetInfo::StorageMode storage);
+  void BuildAssetsOf(const std::shared_ptr<const AssetFileInfo>& record, AssetInfo::StorageMode storage);
+  void Offer(const AssetInfo& asset);
 
   NamedList<AssetInfo, &AssetInfo::Name> m_AssetInfos;
   Records m_BundleFileInfos;
   Records m_BackUpBundleFileInfos;
   std::vector<std::shared_ptr<const AssetFileInfo>> m_ResourceFileInfos;
+  /// What the asset entries point into.
+  std::vector<std::shared_ptr<const void>> m_AssetSources;
 };
 
 }  // namespace ZephonEngine

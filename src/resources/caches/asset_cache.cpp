@@ -34,9 +34,7 @@ void AssetProxy::CollectProxys(AssetCache& assets, BundleCache& bundles, const R
   const AssetFileInfo* const file = BundleFileOf(indices, Name());
   if (!file) return;
   m_BundleProxys.push_back(bundles.Hold(file->FileName()));
-  for (const std::string& name : file->Dependences()) {
-    if (!name.empty()) m_BundleProxys.push_back(bundles.Hold(name));
-  }
+  for (const std::string_view name : file->Dependences()) m_BundleProxys.push_back(bundles.Hold(name));
   CollectDependenceAssets(assets);
   m_Initialized = true;
 }

@@ -166,8 +166,8 @@ void LoadManager::SetPersistentBundlesByAssets(const Names& assetNames) {
   for (const std::string& name : assetNames) {
     const AssetFileInfo* const file = BundleFileOf(*Resources().ResIndices(), name);
     if (!file) continue;
-    bundles.insert(bundles.end(), file->Dependences().begin(), file->Dependences().end());
-    bundles.push_back(file->FileName());
+    for (const std::string_view dependence : file->Dependences()) bundles.emplace_back(dependence);
+    bundles.emplace_back(file->FileName());
   }
   SetPersistentBundles(bundles);
 }

@@ -77,9 +77,9 @@ ResourceManager::Names ResourceManager::KnownBundles(const std::string& name, bo
   }
   Names known{name};
   if (!includeDependencies) return known;
-  for (const std::string& dependence : file->Dependences()) {
+  for (const std::string_view dependence : file->Dependences()) {
     if (ResIndices()->HasBundleFileInfo(dependence)) {
-      known.push_back(dependence);
+      known.emplace_back(dependence);
     } else {
       host::SharedLog::Error("{}: Can not find {} file in ResIndices{}", operation, dependenceWord, dependence);
     }

@@ -38,7 +38,7 @@ std::nullopt_t TextFileCache::ErrorLog(std::string_view text) {
 std::optional<std::string> TextFileCache::LoadFileFromDynamic(const AssetInfo& assetInfo) {
   const AssetFileInfo* const file = m_Indices->GetBundleFileInfo(assetInfo.VirtualPath());
   if (const BundleProxy* proxy = file ? LoadBundleProxy(*file) : nullptr) {
-    return LoadFileFromBundle(assetInfo.Name(), proxy);
+    return LoadFileFromBundle(std::string(assetInfo.Name()), proxy);
   }
   return ErrorLog(fmt::format("Null Dynamic {}{} at {}", file ? "BundleProxy" : "AssetFileInfo", assetInfo.Name(),
                               assetInfo.VirtualPath()));
@@ -52,7 +52,7 @@ BundleProxy* TextFileCache::LoadBundleProxy(const AssetFileInfo& fileInfo) {
   Held<BundleProxy> proxy = m_BundleCache->Hold(fileInfo.FileName());
   if (!proxy) return nullptr;
   // Before the mark, so that a file that cannot be read leaves no count behind.
-  proxy->ImmediatelyLoad(fileInfo.LocationPath(), fileInfo.Md5());
+  proxy->ImmediatelyLoad(fileInfo.LocationPath(), std::string(fileInfo.Md5()));
   proxy->SetPersist();
   return m_DynamicProxys.emplace(fileInfo.FileName(), std::move(proxy)).first->second.Get();
 }

@@ -35,7 +35,7 @@ void LoadBundleAssetTask::Init(std::shared_ptr<LoadTemplateData> loadData,
     const AssetFileInfo* const file = name.empty() || m_AssetNames.contains(name) ? nullptr : AcceptedFileOf(name);
     if (!file) continue;
     LoadUnit*& unit = units[file];
-    if (!unit) unit = &m_LoadingQueue.emplace_back(NewUnit(*file, name));
+    if (!unit) unit = &m_LoadingQueue.emplace_back(NewUnit(*file));
     AddAsset(*unit, name);
   }
   SetTotalRequestAssetCount(m_AssetNames.size());
@@ -54,14 +54,10 @@ const AssetFileInfo* LoadBundleAssetTask::AcceptedFileOf(const std::string& name
   return file;
 }
 
-LoadBundleAssetTask::LoadUnit LoadBundleAssetTask::NewUnit(const AssetFileInfo& file, const std::string& assetName) {
+LoadBundleAssetTask::LoadUnit LoadBundleAssetTask::NewUnit(const AssetFileInfo& file) {
   LoadUnit unit;
   unit.MainBundleProxy = m_BundleCache->Hold(file.FileName());
-  for (const std::string& name : file.Dependences()) {
-    if (name.empty()) {
-      AddtoError(assetName);
-      break;
-    }
+  for (const std::string_view name : file.Dependences()) {
     unit.BundleProxyDeps.push_back(m_BundleCache->Hold(name));
   }
   return unit;

@@ -45,7 +45,7 @@ class LoadBundleAssetTask final : public LoadAssetTask {
   enum class Step { Ready, Waiting, AtLimit };
 
   const AssetFileInfo* AcceptedFileOf(const std::string& name);
-  LoadUnit NewUnit(const AssetFileInfo& file, const std::string& assetName);
+  LoadUnit NewUnit(const AssetFileInfo& file);
   void AddAsset(LoadUnit& unit, const std::string& name);
   Held<AssetProxy> HoldAsset(const std::string& name);
   void OrderUnits();

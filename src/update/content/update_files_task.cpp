@@ -53,8 +53,8 @@ host::Routine UpdateFilesTask::ListFiles(std::optional<std::vector<ListedFile>>&
   for (const auto& record : records) {
     // No server has a file for the record that stands for the built-in resources.
     if (!record || record->IsResourceFile() || shipped.contains(VersionedName(*record))) continue;
-    files->push_back({.name = record->FileName(),
-                      .md5 = record->Md5(),
+    files->push_back({.name = std::string(record->FileName()),
+                      .md5 = std::string(record->Md5()),
                       .size = record->Size(),
                       .keeps_plain_name = IsSoundFile(record->FileName())});
   }
