@@ -1,6 +1,8 @@
 #include "app/install_hooks.h"
 
-#include "engine/root/engine_hooks.h"
+#include "engine/file_manager/file_manager.h"
+#include "engine/root/engine_system.h"
+#include "resources/facade/load_manager.h"
 #include "resources/manager/dev_resource_manager.h"
 #include "resources/manager/resource_manager.h"
 
@@ -19,6 +21,15 @@ OwnedManager<BaseResourceManager> MakeResourceManager(bool develop_mode) {
 void InstallHooks() {
   EngineHooks& hooks = EngineHooks::Current();
   hooks.make_resource_manager = MakeResourceManager;
+  hooks.make_file_manager = [] { return std::make_shared<FileManager>(); };
+
+  FileOperationHooks& operations = FileOperationHooks::Current();
+  operations.check_files = [](EngineEventHandler on_finish, bool restart) {
+    EngineSystem::Current().FileManager().StartCheckPersistentDataPathFiles(std::move(on_finish), restart);
+  };
+  operations.delete_all_files = [](EngineEventHandler on_finish, bool restart) {
+    EngineSystem::Current().FileManager().StartDeleteAllPersistentDataPathFiles(std::move(on_finish), restart);
+  };
 }
 
 }  // namespace app
