@@ -20,6 +20,7 @@
 #include "platform/platform_types.h"
 #include "resources/facade/resource_types.h"
 #include "update/archives/archive_types.h"
+#include "update/hot_fix/hot_fix_types.h"
 #include "update/server_list/server_list_types.h"
 
 namespace app {
@@ -46,6 +47,7 @@ void RegisterTypes() {
   ZephonEngine::RegisterNetworkTypes(types);
   RegisterLoggingTypes(types);
   RegisterServerListTypes(types);
+  ZephonEngine::RegisterHotFixTypes(types);
 }
 
 }  // namespace app

@@ -62,7 +62,8 @@ void LoadFileIndicesTask::AddToResIndices(const AssetFileIndices* indices, Copy 
   if (!indices) return;
   const EngineSystem& engine = EngineSystem::Current();
   const bool packaged = copy == Copy::Packaged;
-  const auto location = std::make_shared<const std::string>(packaged ? engine.StreamAssetsPath() : engine.PersisDataPath());
+  const auto location =
+      std::make_shared<const std::string>(packaged ? engine.StreamAssetsPath() : engine.PersisDataPath());
   for (const std::shared_ptr<AssetFileInfo>& record : indices->AssetList()) {
     if (packaged && Version::IsNullOrEmpty(record->Version())) record->SetVersion(engine.AppBundleVersion());
     record->SetLocationPath(location);

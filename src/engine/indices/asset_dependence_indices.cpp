@@ -34,7 +34,9 @@ std::string AssetDependenceInfo::ToCsv() const {
   return m_FileName + '\t' + host::Join(entries, ",");
 }
 
-void AssetDependenceInfo::SetFileName(std::string name) { if (IsNewName(kRecord, name)) m_FileName = std::move(name); }
+void AssetDependenceInfo::SetFileName(std::string name) {
+  if (IsNewName(kRecord, name)) m_FileName = std::move(name);
+}
 
 void AssetDependenceIndices::Describe(host::Type<AssetDependenceIndices>& type) {
   type.Constructor<>();

@@ -21,7 +21,10 @@ class AssetInfo {
 
   /// It copies neither the name nor the record, so both must outlive it.
   AssetInfo(std::string_view name, const AssetFileInfo& record, StorageMode storage)
-      : m_Name(name.data()), m_Record(&record), m_NameLength(static_cast<std::uint32_t>(name.size())), m_StorageMode(storage) {}
+      : m_Name(name.data()),
+        m_Record(&record),
+        m_NameLength(static_cast<std::uint32_t>(name.size())),
+        m_StorageMode(storage) {}
 
   std::string_view Name() const { return {m_Name, m_NameLength}; }
   /// The name of the file that lists the asset or, for a loose file, its path below the asset folder.

@@ -28,7 +28,9 @@ std::optional<LuaFileInfo> LuaFileInfo::FromCsv(std::string_view entry) {
 
 std::string LuaFileInfo::ToCsv() const { return fmt::format("{},{},{}", m_FileName, m_Md5, m_Size); }
 
-void LuaFileInfo::SetFileName(std::string name) { if (IsNewName(kRecord, name)) m_FileName = std::move(name); }
+void LuaFileInfo::SetFileName(std::string name) {
+  if (IsNewName(kRecord, name)) m_FileName = std::move(name);
+}
 
 const LuaFileInfo* LuaFileIndices::Find(std::string_view folder, std::string_view name) const {
   const Folder* const found = assetDic.Find(folder);

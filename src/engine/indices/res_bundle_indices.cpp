@@ -75,7 +75,8 @@ void ResBundleIndices::BuildAssetFromFile() {
   for (const auto& record : m_BundleFileInfos) BuildAssetsOf(record, AssetInfo::StorageMode::BundleFile);
 }
 
-void ResBundleIndices::BuildAssetsOf(const std::shared_ptr<const AssetFileInfo>& record, AssetInfo::StorageMode storage) {
+void ResBundleIndices::BuildAssetsOf(const std::shared_ptr<const AssetFileInfo>& record,
+                                     AssetInfo::StorageMode storage) {
   m_AssetSources.push_back(record);
   for (const std::string_view name : record->AssetNames()) Offer(AssetInfo(name, *record, storage));
 }

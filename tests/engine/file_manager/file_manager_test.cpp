@@ -33,7 +33,8 @@ class FileManagerTest : public test::EngineTest {
     const auto versions = Await<LoadAssetVersionTask>([](auto done) { Files().ReadLocalAssetVersion(done); });
     Engine().SetAppAssetVersion(versions->AppVersion());
     Engine().SetDynamicAssetVersion(versions->Version());
-    for (auto load : {&FileManager::LoadFileIndices, &FileManager::LoadLuaIndices, &FileManager::LoadDependenceIndices}) {
+    for (auto load :
+         {&FileManager::LoadFileIndices, &FileManager::LoadLuaIndices, &FileManager::LoadDependenceIndices}) {
       Await([&](auto done) { (Files().*load)(done); });
     }
   }
@@ -116,7 +117,8 @@ TEST_F(FileManagerTest, UpdatesFetchTheRightLanguageAndScriptFlavour) {
 
   std::vector<std::string> paths;
   for (const services::Request& request : server.TakeRequests()) paths.push_back(request.path);
-  EXPECT_THAT(paths, testing::UnorderedElementsAre("/Android/en.b", "/Android/any.b", "/Android/Lua/64/Main.lua.bytes"));
+  EXPECT_THAT(paths,
+              testing::UnorderedElementsAre("/Android/en.b", "/Android/any.b", "/Android/Lua/64/Main.lua.bytes"));
   EXPECT_TRUE(host::FileExists(Writable("Lua/Main..lua.bytes")));
 }
 
@@ -138,7 +140,9 @@ TEST_F(FileManagerTest, ARestartComesAfterTheCallbackAndWithoutTheVersionFolder)
   WriteFile(version_file, "a|b");
   WriteFile(Writable("stray"), "");
   std::vector<std::string> events;
-  const auto note = [&](std::string event) { events.push_back(event + (host::FileExists(version_file) ? " with" : " without")); };
+  const auto note = [&](std::string event) {
+    events.push_back(event + (host::FileExists(version_file) ? " with" : " without"));
+  };
   EngineHooks::Current().restart_game = [&] {
     note("restart");
     test::StopEngine();

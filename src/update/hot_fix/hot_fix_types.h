@@ -1,0 +1,11 @@
+#pragma once
+
+namespace host {
+class TypeRegistry;
+}
+
+namespace ZephonEngine {
+
+void RegisterHotFixTypes(host::TypeRegistry& types);
+
+}  // namespace ZephonEngine
