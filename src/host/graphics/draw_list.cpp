@@ -22,9 +22,6 @@ const std::array<Vector4, 6> kClipPlanes{{{0, 0, 1, 1},
                                           {0, 1, 0, kGuardBand},
                                           {0, -1, 0, kGuardBand}}};
 
-/// Just off a half, so that the corners of art that lies between two pixels all round the same way.
-constexpr float kSnapBias = 0.51f;
-
 constexpr std::array kQuadIndices{0, 1, 2, 2, 3, 0};
 
 bool IsFinite(Vector4 v) { return std::isfinite(v.x + v.y + v.z + v.w); }
@@ -46,6 +43,12 @@ struct DrawList::ClipVertex {
   Vector2 uv;
   Color color;
 };
+
+Vector2 SnapToPixel(Vector2 point) {
+  // Just off a half, so that the corners of art that lies between two pixels all round the same way.
+  constexpr float kBias = 0.51f;
+  return glm::floor(point + kBias);
+}
 
 Paint Paint::From(const Material* material) {
   return material ? Paint{material->MainTexture(), material->MainColor()} : Paint();
@@ -151,7 +154,7 @@ void DrawList::AddClipped(std::span<const ClipVertex, 3> corners, float distance
 
 Vertex DrawList::ToScreen(const ClipVertex& vertex) const {
   Vector2 point = (Vector2(vertex.position) / vertex.position.w + 1.0f) / 2.0f * screen_size_;
-  if (paints_.back().snap) point = glm::floor(point + kSnapBias);
+  if (paints_.back().snap) point = SnapToPixel(point);
   return {{point, 0}, vertex.uv, vertex.color};
 }
 

@@ -23,6 +23,9 @@ struct Vertex {
 /// The whole of a texture, in texture coordinates.
 inline constexpr Rect kWholeTexture{0, 0, 1, 1};
 
+/// The nearest corner of a pixel.
+Vector2 SnapToPixel(Vector2 point);
+
 /// How a set of triangles is painted.
 struct Paint {
   /// The main texture and colour of a material, which may be null.

@@ -69,9 +69,10 @@ const Font::Measures& Font::Measure(char32_t character) const {
   return entry->second;
 }
 
-GlyphPicture Font::Rasterize(char32_t character, int pixel_size) const {
+GlyphPicture Font::Rasterize(char32_t character, int pixel_size, bool slanted) const {
   if (!drawing_face_) drawing_face_ = std::make_unique<Face>(bytes_, pixel_size, TTF_HINTING_LIGHT);
   TTF_Font* const face = drawing_face_->At(pixel_size);
+  TTF_SetFontStyle(face, slanted ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
   // The shaded form has one byte a pixel, which is its coverage.
   const SdlHandle<SDL_Surface> surface(TTF_RenderGlyph32_Shaded(face, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
   int left = 0, top = 0;

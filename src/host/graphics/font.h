@@ -39,7 +39,7 @@ class Font final : public Asset {
   float Kerning(char32_t left, char32_t right) const;
 
   /// Empty for a character without ink.
-  GlyphPicture Rasterize(char32_t character, int pixel_size) const;
+  GlyphPicture Rasterize(char32_t character, int pixel_size, bool slanted) const;
 
  private:
   class Face;

@@ -15,9 +15,9 @@ constexpr Color kClearWhite{1, 1, 1, 0};
 
 GlyphAtlas& GlyphAtlas::Current() { return World::Get<GlyphAtlas>(); }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(const Font& font, char32_t character, int pixel_size) {
-  const auto [entry, is_new] = glyphs_.try_emplace({font.InstanceId(), character, pixel_size});
-  if (is_new) entry->second = Pack(font.Rasterize(character, pixel_size));
+const GlyphAtlas::Glyph& GlyphAtlas::Get(const Font& font, char32_t character, int pixel_size, bool slanted) {
+  const auto [entry, is_new] = glyphs_.try_emplace({font.InstanceId(), character, pixel_size, slanted});
+  if (is_new) entry->second = Pack(font.Rasterize(character, pixel_size, slanted));
   return entry->second;
 }
 

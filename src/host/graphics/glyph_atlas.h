@@ -26,7 +26,7 @@ class GlyphAtlas {
   static GlyphAtlas& Current();
 
   /// Valid until the next `Trim`.
-  const Glyph& Get(const Font& font, char32_t character, int pixel_size);
+  const Glyph& Get(const Font& font, char32_t character, int pixel_size, bool slanted);
 
   /// Starts afresh once it has grown large, as it does under text that changes its size.
   void Trim();
@@ -34,7 +34,7 @@ class GlyphAtlas {
  private:
   Glyph Pack(const GlyphPicture& picture);
 
-  std::map<std::tuple<std::int64_t, char32_t, int>, Glyph> glyphs_;
+  std::map<std::tuple<std::int64_t, char32_t, int, bool>, Glyph> glyphs_;
   std::vector<std::shared_ptr<Texture>> pages_;
   /// Where the next picture goes on the last page, and the height of its row so far.
   glm::ivec2 cursor_;

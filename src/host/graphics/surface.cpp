@@ -1,5 +1,7 @@
 #include "host/graphics/surface.h"
 
+#include <cstring>
+
 #include "host/graphics/geometry.h"
 
 namespace host {
@@ -7,24 +9,63 @@ namespace {
 
 constexpr std::string_view kCannotDraw = "nothing can be drawn";
 
-/// In texels. SDL's software renderer truncates texture coordinates, and would lose a texel to a rounding error.
+/// In texels: more than any rounding error, and too little to be seen.
 constexpr float kTexelBias = 0.01f;
 
 bool SameState(const Paint& a, const Paint& b) { return a.texture == b.texture && a.clip == b.clip; }
 
 /// SDL counts both screen rows and texture rows from the top.
-SDL_Vertex ToSdl(const Vertex& vertex, const Paint& paint, float screen_height) {
+SDL_Vertex ToSdl(const Vertex& vertex, float screen_height) {
   const Pixel color = Pixel::From(vertex.color);
-  const Vector2 uv =
-      Vector2(vertex.uv.x, 1 - vertex.uv.y) + (paint.texture ? kTexelBias / paint.texture->Size() : Vector2());
   return {{vertex.position.x, screen_height - vertex.position.y},
           {color.r, color.g, color.b, color.a},
-          {Clamp01(uv.x), Clamp01(uv.y)}};
+          {Clamp01(vertex.uv.x), Clamp01(1 - vertex.uv.y)}};
 }
 
 SDL_Rect ToSdl(const Rect& rect, float screen_height) {
-  const auto round = [](float value) { return TruncateToInt(std::round(value)); };
-  return {round(rect.x), round(screen_height - rect.Max().y), round(rect.width), round(rect.height)};
+  const glm::ivec2 min = SnapToPixel(rect.Min()), max = SnapToPixel(rect.Max());
+  return {min.x, TruncateToInt(screen_height) - max.y, max.x - min.x, max.y - min.y};
+}
+
+bool Same(const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
+
+/// Whether an edge runs along one axis of the screen and, for at least a texel, along the same axis of the texture.
+bool RunsStraight(const SDL_Vertex& from, const SDL_Vertex& to, const Texture* texture) {
+  const Vector2 step(to.position.x - from.position.x, to.position.y - from.position.y);
+  if (step.x != 0 && step.y != 0) return false;
+  if (!texture) return true;
+  const Vector2 texels = Vector2(to.tex_coord.x - from.tex_coord.x, to.tex_coord.y - from.tex_coord.y) * texture->Size();
+  const int along = step.x != 0 ? 0 : 1;
+  return std::abs(texels[along]) >= 1 && texels[1 - along] == 0;
+}
+
+/// A copy truncates where its source starts, and how far that runs, and would lose a texel to a rounding error.
+void GuardTexels(std::span<SDL_Vertex> quad, const Texture& texture) {
+  const SDL_Vertex a = quad[0], c = quad[2];
+  for (const auto& [axis, texels] : {std::pair(&SDL_FPoint::x, texture.Width()), {&SDL_FPoint::y, texture.Height()}}) {
+    const bool mirrored = (c.position.*axis > a.position.*axis) != (c.tex_coord.*axis > a.tex_coord.*axis);
+    const float lowest = std::min(a.tex_coord.*axis, c.tex_coord.*axis);
+    for (SDL_Vertex& vertex : quad) {
+      float& coordinate = vertex.tex_coord.*axis;
+      coordinate = Clamp01(coordinate + (mirrored && coordinate == lowest ? -kTexelBias : kTexelBias) / texels);
+    }
+  }
+}
+
+/// SDL's software renderer copies a quad, exactly and smoothly, when it is split from its top left to its bottom right,
+/// and otherwise rasterises it, which blurs small text. So each quad is split that way just when a copy would be right.
+void SplitQuadsForCopying(std::span<SDL_Vertex> vertices, const Texture* texture) {
+  while (vertices.size() >= 6) {
+    const bool is_quad = Same(vertices[2], vertices[3]) && Same(vertices[0], vertices[5]);
+    if (is_quad) {
+      const SDL_Vertex a = vertices[0], b = vertices[1], c = vertices[2], d = vertices[4];
+      const bool falls = (c.position.x - a.position.x) * (c.position.y - a.position.y) > 0;
+      const bool can_copy = RunsStraight(a, b, texture) && RunsStraight(b, c, texture) && RunsStraight(c, d, texture);
+      if (falls != can_copy) std::ranges::copy(std::array{b, c, d, d, a, b}, vertices.begin());
+      if (can_copy && texture) GuardTexels(vertices.first(6), *texture);
+    }
+    vertices = vertices.subspan(is_quad ? 6 : 3);
+  }
 }
 
 }  // namespace
@@ -55,7 +96,7 @@ void Surface::Draw(DrawList& list) {
     const Paint& paint = list.Paints()[triangle.paint];
     if (batched && !SameState(*batched, paint)) Flush(*batched);
     batched = &paint;
-    for (const Vertex& corner : triangle.corners) batch_.push_back(ToSdl(corner, paint, height));
+    for (const Vertex& corner : triangle.corners) batch_.push_back(ToSdl(corner, height));
   }
   if (batched) Flush(*batched);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -83,6 +124,7 @@ void Surface::Flush(const Paint& paint) {
   if (!SDL_RectEmpty(&clip)) {
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     SDL_Texture* const texture = paint.texture ? Uploaded(*paint.texture) : nullptr;
+    SplitQuadsForCopying(batch_, paint.texture.get());
     SDL_RenderGeometry(renderer_.get(), texture, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
   }
   batch_.clear();

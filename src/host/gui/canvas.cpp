@@ -46,7 +46,8 @@ std::vector<RaycastHit> Canvas::RaycastAll(Vector2 screen) {
   std::vector<RaycastHit> hits;
   for (const Ref<Canvas>& canvas : back_to_front) {
     Camera* const camera = canvas->GetCamera();
-    if (!camera && canvas->Mode() == CanvasMode::World) continue;
+    const bool seen = camera ? camera->IsActiveAndEnabled() : canvas->Mode() == CanvasMode::Overlay;
+    if (!seen) continue;
     canvas->Walk(canvas->GetTransform(), camera, {}, [&](Graphic& graphic, const Paint&) {
       if (graphic.IsHit(screen, camera)) hits.push_back({graphic.Owner(), camera});
     });

@@ -81,7 +81,7 @@ void ScrollView::OnBeginDrag(PointerEvent& event) {
   const std::optional<Vector2> point = Viewport().ScreenToLocal(event.position, event.press_camera.Get());
   dragging_ = point.has_value();
   drag_pointer_start_ = point.value_or(Vector2());
-  drag_content_start_ = content_->AnchoredPosition();
+  drag_content_start_ = last_position_ = content_->AnchoredPosition();
 }
 
 void ScrollView::OnDrag(PointerEvent& event) {
@@ -164,13 +164,15 @@ void ScrollView::Coast(float seconds) {
     if (movement_ == ScrollMovement::Elastic && overshoot[axis] != 0) {
       const float rest = position[axis] + overshoot[axis];
       position[axis] = SmoothDamp(position[axis], rest, speed, elasticity_, seconds);
-      if (std::abs(speed) < kLeastSpeed && std::abs(position[axis] - rest) < kLeastSpeed) position[axis] = rest;
-    } else {
-      speed = inertia_ ? speed * std::pow(deceleration_, seconds) : 0;
+      if (std::abs(speed) < kLeastSpeed && std::abs(position[axis] - rest) < kLeastSpeed) {
+ position[axis] = rest;
+ speed = 0;
+ }
+ } else {
+      speed = inertia_ && std::abs(speed) >= kLeastSpeed ? speed * std::pow(deceleration_, seconds) : 0;
       position[axis] += speed * seconds;
     }
-    if (!(std::abs(speed) >= kLeastSpeed)) speed = 0;
-  }
+    }
   if (movement_ == ScrollMovement::Clamped) position += Overshoot(position);
   SetContentPosition(position);
 }

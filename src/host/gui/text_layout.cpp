@@ -10,7 +10,6 @@ using Glyph = TextLayout::Glyph;
 
 // Shares of the font size.
 constexpr float kThickening = 0.04f;
-constexpr float kItalicSlant = 0.2f;
 constexpr float kRuleThickness = 0.06f;
 constexpr float kUnderlineHeight = -0.15f;
 constexpr float kStrikethroughHeight = 0.27f;
@@ -92,13 +91,12 @@ void DrawCharacter(DrawList& list, const Matrix4& to_world, float pixels_per_uni
   const float wanted = glyph.Size() * pixels_per_unit;
   if (!(wanted >= 1)) return;
   const int pixel_size = std::min(TruncateToInt(std::round(wanted)), GlyphAtlas::kMaxPixelSize);
-  const GlyphAtlas::Glyph& picture = GlyphAtlas::Current().Get(*glyph.font, glyph.character, pixel_size);
+  const GlyphAtlas::Glyph& picture = GlyphAtlas::Current().Get(*glyph.font, glyph.character, pixel_size, glyph.style.font_style & kItalic);
   if (!picture.page) return;
 
   // One pixel of the picture to one of the screen keeps it sharp, at the price of a size that is slightly off.
   const float units_per_pixel = wanted > GlyphAtlas::kMaxPixelSize ? glyph.Size() / pixel_size : 1 / pixels_per_unit;
-  Matrix4 from_pixels = TRS({glyph.pen, 0}, {}, Vector3(units_per_pixel));
-  if (glyph.style.font_style & kItalic) from_pixels[1][0] = kItalicSlant * units_per_pixel;
+  const Matrix4 from_pixels = TRS({glyph.pen, 0}, {}, Vector3(units_per_pixel));
   paint.texture = picture.page;
   const int extra_strokes = glyph.thickened ? TruncateToInt(std::ceil(kThickening * pixel_size)) : 0;
   Rect box = picture.box;
