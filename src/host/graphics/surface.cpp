@@ -34,7 +34,8 @@ bool RunsStraight(const SDL_Vertex& from, const SDL_Vertex& to, const Texture* t
   const Vector2 step(to.position.x - from.position.x, to.position.y - from.position.y);
   if (step.x != 0 && step.y != 0) return false;
   if (!texture) return true;
-  const Vector2 texels = Vector2(to.tex_coord.x - from.tex_coord.x, to.tex_coord.y - from.tex_coord.y) * texture->Size();
+  const Vector2 texels =
+      Vector2(to.tex_coord.x - from.tex_coord.x, to.tex_coord.y - from.tex_coord.y) * texture->Size();
   const int along = step.x != 0 ? 0 : 1;
   return std::abs(texels[along]) >= 1 && texels[1 - along] == 0;
 }

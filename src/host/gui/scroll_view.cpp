@@ -165,14 +165,14 @@ void ScrollView::Coast(float seconds) {
       const float rest = position[axis] + overshoot[axis];
       position[axis] = SmoothDamp(position[axis], rest, speed, elasticity_, seconds);
       if (std::abs(speed) < kLeastSpeed && std::abs(position[axis] - rest) < kLeastSpeed) {
- position[axis] = rest;
- speed = 0;
- }
- } else {
+        position[axis] = rest;
+        speed = 0;
+      }
+    } else {
       speed = inertia_ && std::abs(speed) >= kLeastSpeed ? speed * std::pow(deceleration_, seconds) : 0;
       position[axis] += speed * seconds;
     }
-    }
+  }
   if (movement_ == ScrollMovement::Clamped) position += Overshoot(position);
   SetContentPosition(position);
 }

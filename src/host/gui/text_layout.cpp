@@ -91,7 +91,8 @@ void DrawCharacter(DrawList& list, const Matrix4& to_world, float pixels_per_uni
   const float wanted = glyph.Size() * pixels_per_unit;
   if (!(wanted >= 1)) return;
   const int pixel_size = std::min(TruncateToInt(std::round(wanted)), GlyphAtlas::kMaxPixelSize);
-  const GlyphAtlas::Glyph& picture = GlyphAtlas::Current().Get(*glyph.font, glyph.character, pixel_size, glyph.style.font_style & kItalic);
+  const GlyphAtlas::Glyph& picture =
+      GlyphAtlas::Current().Get(*glyph.font, glyph.character, pixel_size, glyph.style.font_style & kItalic);
   if (!picture.page) return;
 
   // One pixel of the picture to one of the screen keeps it sharp, at the price of a size that is slightly off.

@@ -1,0 +1,139 @@
+#include "host/graphics/camera.h"
+#include "host/graphics/mesh_renderer.h"
+#include "host/graphics/sprite.h"
+#include "support/ui_test.h"
+
+namespace host {
+namespace {
+
+using test::Near;
+
+class GraphicsTest : public test::UiTest {
+ protected:
+  static Camera& MakeCamera(std::string_view fields = "") {
+    return *Spawn(fmt::format(R"({{"name": "Eye", "tag": "MainCamera", "components": [{{"type": "Camera"{}}}]}})",
+                              fields))
+                .GetComponent<Camera>();
+  }
+
+  static SceneObject& MakeQuad(std::string_view color, std::string_view transform) {
+    return Spawn(fmt::format(R"({{"name": "Quad", "transform": {{{}}}, "components": [{{"type": "MeshRenderer",
+        "mesh": {{"shape": "Quad"}}, "materials": [{{"colors": {{"_Color": "{}"}}}}]}}]}})",
+                             transform, color));
+  }
+};
+
+TEST_F(GraphicsTest, APictureSurvivesPngAndDamagedFilesAreRefused) {
+  Texture texture(3, 2, kBlack);
+  texture.SetPixel(2, 0, {10, 20, 30, 40});
+  const std::string png = texture.ToPng();
+  const std::shared_ptr<Texture> read = Texture::FromPng(png);
+  EXPECT_EQ(read->Size(), Vector2(3, 2));
+  EXPECT_EQ(read->GetPixel(2, 0), (Pixel{10, 20, 30, 40}));
+  EXPECT_EQ(read->GetPixel(2, 1), (Pixel{0, 0, 0, 255}));
+  EXPECT_THROW(read->GetPixel(3, 0), std::out_of_range);
+
+  for (const std::string& damaged : {std::string(), std::string("no picture"), png.substr(0, png.size() / 2)}) {
+    EXPECT_THROW(Texture::FromPng(damaged), std::runtime_error);
+    EXPECT_THROW(Font::FromTtf(damaged), std::runtime_error);
+  }
+}
+
+TEST_F(GraphicsTest, CameraConversionsAgreeWithEachOther) {
+  Camera& camera = MakeCamera(R"(, "fieldOfView": 90)");
+  EXPECT_THAT(camera.WorldToScreenPoint({5, 5, 10}), Near(550, 450, 10));
+
+  camera.GetTransform().SetPosition({1, 2, 3});
+  camera.GetTransform().SetEulerAngles({10, 20, 0});
+  for (const bool orthographic : {false, true}) {
+    camera.SetOrthographic(orthographic);
+    const Vector3 world(3, 1, 9);
+    const Vector3 screen = camera.WorldToScreenPoint(world);
+    EXPECT_THAT(camera.ScreenToWorldPoint(screen), Near(world));
+    const Ray ray = camera.ScreenPointToRay(screen);
+    EXPECT_THAT(ray.PointAt(glm::distance(ray.origin, world)), Near(world));
+  }
+
+  EXPECT_EQ(Camera::Main(), &camera);
+  camera.SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(GraphicsTest, NearerMeshesCoverFartherOnesUnlessAnOrderOrMaskSaysOtherwise) {
+  Camera& camera = MakeCamera(R"(, "background": "#000080")");
+  MakeQuad("#FF0000", R"("position": [0, 0, 2])");
+  SceneObject& far = MakeQuad("#00FF00", R"("position": [0, 0, 5], "scale": [4, 4, 1])");
+  MakeQuad("#FFFFFF", R"("position": [0, 0, -1], "scale": [9, 9, 1])");
+  EXPECT_EQ(ColorAt(400, 300), "#FF0000");
+  EXPECT_EQ(ColorAt(580, 300), "#00FF00");
+  EXPECT_EQ(ColorAt(5, 5), "#000080");
+
+  far.GetComponent<Renderer>()->SetSortingOrder(1);
+  EXPECT_EQ(ColorAt(400, 300), "#00FF00");
+  far.SetLayer(3);
+  camera.SetCullingMask(1);
+  EXPECT_EQ(ColorAt(400, 300), "#FF0000");
+
+  Camera& later = MakeCamera(R"(, "depth": 1, "cullingMask": 0, "clear": "DepthOnly")");
+  EXPECT_EQ(ColorAt(400, 300), "#FF0000");
+  later.SetClearMode(ClearMode::SolidColor);
+  EXPECT_EQ(ColorAt(400, 300), "#000000");
+}
+
+TEST_F(GraphicsTest, AFloorThatPassesUnderTheCameraIsCutAtTheNearPlane) {
+  MakeCamera();
+  MakeQuad("#00FF00", R"("position": [0, -1, 0], "rotation": [90, 0, 0], "scale": [500, 500, 1])");
+  EXPECT_EQ(ColorAt(400, 20), "#00FF00");
+  EXPECT_EQ(ColorAt(400, 580), "#000000");
+}
+
+TEST_F(GraphicsTest, LinesAndSpritesAreDrawnAndBrokenMeshesAreNot) {
+  MakeCamera(R"(, "orthographic": true, "orthographicSize": 3)");
+  Spawn(R"({"name": "Line", "components": [{"type": "LineRenderer", "positions": [[-2, 2, 1], [2, 2, 1]]}]})");
+  Spawn(R"({"name": "Sprite", "transform": {"position": [0, -2, 1]}, "components": [
+      {"type": "SpriteRenderer", "sprite": {"pixelsPerUnit": 4, "texture": {"width": 4, "height": 4, "color": "#0000FF"}}}]})");
+  Mesh& mesh = *MakeQuad("#FF0000", R"("position": [0, 0, 1])").GetComponent<MeshRenderer>()->OwnMesh();
+  mesh.triangles[0] = 99;
+  mesh.vertices[3].x = std::numeric_limits<float>::quiet_NaN();
+
+  EXPECT_EQ(ColorAt(400, 500), "#FFFFFF");
+  EXPECT_EQ(ColorAt(445, 100), "#0000FF");
+  EXPECT_EQ(ColorAt(455, 100), "#000000");
+  EXPECT_EQ(ColorAt(400, 300), "#000000");
+}
+
+TEST_F(GraphicsTest, ACameraEffectCoversItsCamerasPictureButNotTheOverlay) {
+  struct Veil : Component, CameraEffect {
+    void OnCameraDrawn(DrawList& screen) override {
+      screen.AddQuad(Rect::FromCorners({}, ScreenSize()), kWholeTexture, Matrix4(1), {.tint = {0, 0, 1, 1}});
+    }
+  };
+  MakeCamera().Owner().AddComponent<Veil>();
+  Show(R"({"name": "Panel", "rect": {}, "components": [{"type": "Image"}]})");
+  EXPECT_EQ(ColorAt(5, 5), "#0000FF");
+  EXPECT_EQ(ColorAt(400, 300), "#FFFFFF");
+}
+
+TEST_F(GraphicsTest, ARenderersOwnMaterialIsNotThatOfItsCopies) {
+  SceneObject& original = MakeQuad("#FF0000", "");
+  SetGlobal("a", original.GetComponent<Renderer>());
+  SetGlobal("b", original.Instantiate().GetComponent<Renderer>());
+  Lua(R"(
+    assert(a.SharedMaterial == b.SharedMaterial)
+    a.OwnMaterial:SetFloat("_Force", 2)
+    assert(a.OwnMaterial:GetFloat("_Force") == 2 and a.OwnMaterial:GetColor("_Color").r == 1)
+    assert(not b.SharedMaterial:HasProperty("_Force")))");
+}
+
+TEST_F(GraphicsTest, APartOfTheScreenIsReadFromTheBottomLeftAndNeverFromOutside) {
+  Show(
+      R"({"name": "Dot", "rect": {"anchor": "BottomLeft", "position": [10, 20], "size": [1, 1]}, "components": [{"type": "Image"}]})");
+  const std::shared_ptr<Texture> part = Display::Capture(9, 18, 3, 4);
+  EXPECT_EQ(part->GetPixel(1, 2).r, 255);
+  EXPECT_EQ(part->GetPixel(1, 1).r, 0);
+  EXPECT_THROW(Display::Capture(799, 0, 2, 1), std::out_of_range);
+  EXPECT_THROW(Display::Capture(0, 0, 0, 1), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace host
