@@ -1,15 +1,49 @@
 #include "host/motion/motion_types.h"
 
 #include "host/base/type.h"
-#include "host/motion/animation_clip.h"
-#include "host/motion/animator_controller.h"
+#include "host/motion/animator.h"
+#include "host/motion/clip_player.h"
+#include "host/motion/particle_system.h"
+#include "host/motion/particle_system_renderer.h"
 
 namespace host {
+namespace {
 
-void RegisterMotionTypes(TypeRegistry& types) {
+void RegisterAnimation(TypeRegistry& types) {
+  types.AddEnum<WrapMode>("Host.WrapMode",
+                          {{"Clamp", WrapMode::Clamp}, {"Loop", WrapMode::Loop}, {"PingPong", WrapMode::PingPong}});
+  types.AddEnum<Channel>("Host.Channel", {{"PositionX", Channel::PositionX},
+                                          {"PositionY", Channel::PositionY},
+                                          {"PositionZ", Channel::PositionZ},
+                                          {"RotationX", Channel::RotationX},
+                                          {"RotationY", Channel::RotationY},
+                                          {"RotationZ", Channel::RotationZ},
+                                          {"ScaleX", Channel::ScaleX},
+                                          {"ScaleY", Channel::ScaleY},
+                                          {"ScaleZ", Channel::ScaleZ}});
+  types.AddEnum<ParameterKind>("Host.ParameterKind", {{"Float", ParameterKind::Float},
+                                                      {"Int", ParameterKind::Int},
+                                                      {"Bool", ParameterKind::Bool},
+                                                      {"Trigger", ParameterKind::Trigger}});
+  types.AddEnum<ConditionMode>("Host.ConditionMode", {{"If", ConditionMode::If},
+                                                      {"IfNot", ConditionMode::IfNot},
+                                                      {"Greater", ConditionMode::Greater},
+                                                      {"Less", ConditionMode::Less},
+                                                      {"Equals", ConditionMode::Equals},
+                                                      {"NotEqual", ConditionMode::NotEqual}});
   types.Add<AnimationClip, Asset>("Host.AnimationClip");
   types.Add<AnimatorController, Asset>("Host.AnimatorController");
   types.Add<AnimatorOverrideController, AnimatorController>("Host.AnimatorOverrideController");
+  types.Add<Animator, Component>("Host.Animator");
+  types.Add<ClipPlayer, Component>("Host.ClipPlayer");
+}
+
+}  // namespace
+
+void RegisterMotionTypes(TypeRegistry& types) {
+  RegisterAnimation(types);
+  types.Add<ParticleSystem, Component>("Host.ParticleSystem");
+  types.Add<ParticleSystemRenderer, Renderer>("Host.ParticleSystemRenderer");
 }
 
 }  // namespace host
