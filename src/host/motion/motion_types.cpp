@@ -5,6 +5,8 @@
 #include "host/motion/clip_player.h"
 #include "host/motion/particle_system.h"
 #include "host/motion/particle_system_renderer.h"
+#include "host/motion/timeline_player.h"
+#include "host/motion/timeline_tracks.h"
 
 namespace host {
 namespace {
@@ -38,10 +40,21 @@ void RegisterAnimation(TypeRegistry& types) {
   types.Add<ClipPlayer, Component>("Host.ClipPlayer");
 }
 
+void RegisterTimeline(TypeRegistry& types) {
+  types.AddEnum<TimelineEnd>("Host.TimelineEnd",
+                             {{"Stop", TimelineEnd::Stop}, {"Hold", TimelineEnd::Hold}, {"Loop", TimelineEnd::Loop}});
+  types.Add<Timeline, Asset>("Host.Timeline");
+  types.Add<TimelineTrack, Asset>("Host.TimelineTrack");
+  types.Add<AnimationTrack, TimelineTrack>("Host.AnimationTrack");
+  types.Add<ActivationTrack, TimelineTrack>("Host.ActivationTrack");
+  types.Add<TimelinePlayer, Component>("Host.TimelinePlayer");
+}
+
 }  // namespace
 
 void RegisterMotionTypes(TypeRegistry& types) {
   RegisterAnimation(types);
+  RegisterTimeline(types);
   types.Add<ParticleSystem, Component>("Host.ParticleSystem");
   types.Add<ParticleSystemRenderer, Renderer>("Host.ParticleSystemRenderer");
 }
