@@ -30,7 +30,6 @@ class LoadManagerTest : public test::ResourceTest {
     host::TypeRegistry::Current().Add<DerivedBank, ShaderVariantBank>("DerivedBank");
     RegisterUnlessKnown<0, host::DataAsset>("ZylConfig");
     RegisterUnlessKnown<1, host::DataAsset>("Corvane.Cutscence.ScenarioScript");
-    RegisterUnlessKnown<2, host::Component>("Host.Cloth");
     Spawn(R"({"name": "UI", "tag": "UIRoot", "layer": "UI", "children": [{"name": "UIPoolObject"}]})");
     Start({
         {"P/unit.prefab", R"({"name": "Unit", "components": [{"type": "Cloth"}]})"},

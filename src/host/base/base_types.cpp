@@ -3,6 +3,7 @@
 #include "host/base/asset.h"
 #include "host/base/game_time.h"
 #include "host/base/log.h"
+#include "host/base/random.h"
 #include "host/base/type.h"
 
 namespace host {
@@ -34,6 +35,7 @@ void RegisterBaseTypes(TypeRegistry& types) {
   types.Add<Asset, Object>("Host.Asset");
   types.Add<DataAsset, Asset>("Host.DataAsset");
   types.AddStatic<Time>("Host.Time");
+  types.AddStatic<Random>("Host.Random");
   DescribeLog(types.AddStatic<Log>("Host.Log"));
   DescribeLog(types.AddStatic<SharedLog>("Host.SharedLog"));
 }

@@ -63,6 +63,9 @@ class Camera final : public Component {
   float FarClip() const { return far_clip_; }
   void SetFarClip(float distance) { far_clip_ = distance; }
   float Aspect() const;
+  /// Whether it keeps a texture of depths for shaders.
+  bool RendersDepthTexture() const { return renders_depth_texture_; }
+  void SetRendersDepthTexture(bool renders) { renders_depth_texture_ = renders; }
 
   /// The width and height of what it sees at that distance.
   Vector2 ViewSizeAt(float distance) const;
@@ -97,6 +100,7 @@ class Camera final : public Component {
   float field_of_view_ = 60;
   float near_clip_ = 0.3f;
   float far_clip_ = 1000;
+  bool renders_depth_texture_ = false;
 };
 
 /// The screen's size in pixels.

@@ -65,6 +65,10 @@ bool DrawList::Sees(int layer) const { return camera_ && InMask(layer, camera_->
 void DrawList::Add(std::span<const Vertex> vertices, std::span<const int> indices, const Matrix4& to_world,
                    const Paint& paint) {
   paints_.push_back(paint);
+  AddTriangles(vertices, indices, to_world);
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Matrix4& to_world) {
   const Matrix4 to_clip = world_to_clip_ * to_world;
   const Matrix4 to_view = world_to_view_ * to_world;
   const auto exists = [&](int index) { return index >= 0 && index < std::ssize(vertices); };
@@ -75,7 +79,7 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const int> indice
     Vector3 center;
     for (int i = 0; i < 3; ++i) {
       const Vertex& vertex = vertices[indices[i]];
-      corners[i] = {to_clip * Vector4(vertex.position, 1), vertex.uv, vertex.color * paint.tint};
+      corners[i] = {to_clip * Vector4(vertex.position, 1), vertex.uv, vertex.color * paints_.back().tint};
       center += vertex.position / 3.0f;
     }
     const float distance = order_.distance.value_or(MultiplyPoint(to_view, center).z);
@@ -86,13 +90,18 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const int> indice
 }
 
 void DrawList::Add(const Mesh& mesh, const Matrix4& to_world, const Paint& paint) {
+  AddInstances(mesh, {&to_world, 1}, paint);
+}
+
+void DrawList::AddInstances(const Mesh& mesh, std::span<const Matrix4> to_world, const Paint& paint) {
   std::vector<Vertex> vertices(mesh.vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     vertices[i].position = mesh.vertices[i];
     if (i < mesh.uv.size()) vertices[i].uv = mesh.uv[i];
     if (i < mesh.colors.size()) vertices[i].color = mesh.colors[i];
   }
-  Add(vertices, mesh.triangles, to_world, paint);
+  paints_.push_back(paint);
+  for (const Matrix4& matrix : to_world) AddTriangles(vertices, mesh.triangles, matrix);
 }
 
 void DrawList::AddQuad(const Rect& rect, const Rect& uv, const Matrix4& to_world, const Paint& paint) {

@@ -74,6 +74,8 @@ class DrawList {
   /// A triangle that names a missing vertex, or has a corner that is not finite, is left out.
   void Add(std::span<const Vertex> vertices, std::span<const int> indices, const Matrix4& to_world, const Paint& paint);
   void Add(const Mesh& mesh, const Matrix4& to_world, const Paint& paint);
+  /// The mesh once for each matrix, as one draw.
+  void AddInstances(const Mesh& mesh, std::span<const Matrix4> to_world, const Paint& paint);
   /// A rectangle in the plane z = 0.
   void AddQuad(const Rect& rect, const Rect& uv, const Matrix4& to_world, const Paint& paint);
   /// A band along a line of world points, turned towards the viewer. Its width and colour change evenly from end to
@@ -88,6 +90,8 @@ class DrawList {
  private:
   struct ClipVertex;
 
+  /// With the paint that was added last.
+  void AddTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Matrix4& to_world);
   void AddClipped(std::span<const ClipVertex, 3> corners, float distance);
   Vertex ToScreen(const ClipVertex& vertex) const;
 

@@ -12,6 +12,12 @@ T ValueOr(const TextMap<T>& values, std::string_view name, T fallback = {}) {
 }
 
 template <class T>
+std::span<const T> ArrayOf(const TextMap<std::vector<T>>& arrays, std::string_view name) {
+  const auto found = arrays.find(name);
+  return found == arrays.end() ? std::span<const T>() : found->second;
+}
+
+template <class T>
 T& Slot(TextMap<T>& values, std::string_view name) {
   const auto found = values.find(name);
   return found == values.end() ? values[std::string(name)] : found->second;
@@ -21,7 +27,7 @@ T& Slot(TextMap<T>& values, std::string_view name) {
 
 bool ShaderProperties::HasProperty(std::string_view name) const {
   return floats_.contains(name) || vectors_.contains(name) || colors_.contains(name) || textures_.contains(name) ||
-         float_arrays_.contains(name);
+         float_arrays_.contains(name) || vector_arrays_.contains(name);
 }
 
 float ShaderProperties::GetFloat(std::string_view name) const { return ValueOr(floats_, name); }
@@ -43,12 +49,19 @@ void ShaderProperties::SetTexture(std::string_view name, std::shared_ptr<Texture
 }
 
 std::span<const float> ShaderProperties::GetFloatArray(std::string_view name) const {
-  const auto found = float_arrays_.find(name);
-  return found == float_arrays_.end() ? std::span<const float>() : found->second;
+  return ArrayOf(float_arrays_, name);
 }
 
 void ShaderProperties::SetFloatArray(std::string_view name, std::span<const float> values) {
   Slot(float_arrays_, name).assign(values.begin(), values.end());
+}
+
+std::span<const Vector4> ShaderProperties::GetVectorArray(std::string_view name) const {
+  return ArrayOf(vector_arrays_, name);
+}
+
+void ShaderProperties::SetVectorArray(std::string_view name, std::span<const Vector4> values) {
+  Slot(vector_arrays_, name).assign(values.begin(), values.end());
 }
 
 void Material::Describe(Type<Material>& type) {
@@ -67,6 +80,8 @@ void Material::Describe(Type<Material>& type) {
   type.Method("SetFloat", &Material::SetFloat);
   type.Method("GetVector", &Material::GetVector);
   type.Method("SetVector", &Material::SetVector);
+  type.Method("GetVectorArray",
+              [](const Material& self, std::string_view name) { return ValueOr(self.vector_arrays_, name); });
   type.Method("GetColor", &Material::GetColor);
   type.Method("SetColor", &Material::SetColor);
   type.Method("GetTexture", &Material::GetTexture);
@@ -80,6 +95,7 @@ std::shared_ptr<Material> Material::Copy() const {
   copy->SetName(Name() + " (Instance)");
   static_cast<ShaderProperties&>(*copy) = *this;
   copy->keywords_ = keywords_;
+  copy->main_texture_offset_ = main_texture_offset_;
   return copy;
 }
 

@@ -28,6 +28,8 @@ class ShaderProperties {
   void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
   std::span<const float> GetFloatArray(std::string_view name) const;
   void SetFloatArray(std::string_view name, std::span<const float> values);
+  std::span<const Vector4> GetVectorArray(std::string_view name) const;
+  void SetVectorArray(std::string_view name, std::span<const Vector4> values);
 
  protected:
   TextMap<float> floats_;
@@ -35,6 +37,7 @@ class ShaderProperties {
   TextMap<Color> colors_;
   TextMap<std::shared_ptr<Texture>> textures_;
   TextMap<std::vector<float>> float_arrays_;
+  TextMap<std::vector<Vector4>> vector_arrays_;
 };
 
 /// A shader with its properties and keywords. Drawing uses the main texture and the main colour; the rest is kept for
@@ -61,10 +64,13 @@ class Material final : public Asset, public ShaderProperties {
   std::shared_ptr<Texture> MainTexture() const { return GetTexture(kMainTexture); }
   /// White unless it has been set.
   Color MainColor() const { return colors_.contains(kMainColor) ? GetColor(kMainColor) : kWhite; }
+  Vector2 MainTextureOffset() const { return main_texture_offset_; }
+  void SetMainTextureOffset(Vector2 offset) { main_texture_offset_ = offset; }
 
  private:
   std::shared_ptr<Shader> shader_;
   std::vector<std::string> keywords_;
+  Vector2 main_texture_offset_;
 };
 
 }  // namespace host

@@ -3,10 +3,12 @@
 #include "host/base/type.h"
 #include "host/motion/animator.h"
 #include "host/motion/clip_player.h"
+#include "host/motion/cloth.h"
 #include "host/motion/particle_system.h"
 #include "host/motion/particle_system_renderer.h"
 #include "host/motion/timeline_player.h"
 #include "host/motion/timeline_tracks.h"
+#include "host/motion/virtual_camera.h"
 
 namespace host {
 namespace {
@@ -53,6 +55,8 @@ void RegisterTimeline(TypeRegistry& types) {
 }  // namespace
 
 void RegisterMotionTypes(TypeRegistry& types) {
+  RegisterVirtualCameraTypes(types);
+  types.Add<Cloth, Component>("Host.Cloth");
   RegisterAnimation(types);
   RegisterTimeline(types);
   types.Add<ParticleSystem, Component>("Host.ParticleSystem");
