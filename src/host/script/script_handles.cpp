@@ -36,6 +36,12 @@ void detail::ScriptHandle::Take(const Input& input, ValueKind kind) {
 
 void detail::ScriptHandle::Write(Output& output) const { output.Reference(reference_.get()); }
 
+bool IsScriptTable(const Value& value) {
+  if (value.Kind() != ValueKind::Object) return false;
+  const auto* reference = dynamic_cast<const ScriptReference*>(value.AsObject().ref.Get());
+  return reference && !reference->is_function;
+}
+
 void ScriptFunction::Invoke(detail::Writer arguments, detail::Reader result) const {
   if (!*this) return;
   reference_->core->Call(

@@ -120,6 +120,9 @@ class ScriptTable : public detail::ScriptHandle {
   void Visit(detail::Reader table, const char* converter = "identity") const;
 };
 
+/// Whether a value holds the handle of a table, which `Read<ScriptTable>` then gives.
+bool IsScriptTable(const Value& value);
+
 /// Nil is none.
 template <>
 struct Codec<ScriptFunction> {
