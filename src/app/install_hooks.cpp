@@ -2,6 +2,7 @@
 
 #include "engine/file_manager/file_manager.h"
 #include "engine/root/engine_system.h"
+#include "engine/startup/restart.h"
 #include "resources/facade/load_manager.h"
 #include "resources/manager/dev_resource_manager.h"
 #include "resources/manager/resource_manager.h"
@@ -30,6 +31,7 @@ void InstallHooks() {
   operations.delete_all_files = [](EngineEventHandler on_finish, bool restart) {
     EngineSystem::Current().FileManager().StartDeleteAllPersistentDataPathFiles(std::move(on_finish), restart);
   };
+  InstallRestart();
 }
 
 }  // namespace app

@@ -8,6 +8,12 @@
 #include "engine/tasks/task_types.h"
 #include "host/assets/asset_types.h"
 #include "host/audio/audio_types.h"
+#include "presentation/sound/sound_types.h"
+#include "ui/cameras/camera_types.h"
+#include "ui/restart/restart_bg.h"
+#include "localization/localization_types.h"
+#include "update/flows/flow_types.h"
+#include "engine/startup/startup_types.h"
 #include "host/base/base_types.h"
 #include "host/base/type_registry.h"
 #include "host/device/device_types.h"
@@ -48,6 +54,12 @@ void RegisterTypes() {
   RegisterLoggingTypes(types);
   RegisterServerListTypes(types);
   ZephonEngine::RegisterHotFixTypes(types);
+  RegisterSoundTypes(types);
+  RegisterCameraTypes(types);
+  RegisterRestartTypes(types);
+  RegisterLocalizationTypes(types);
+  RegisterUpdateFlowTypes(types);
+  RegisterStartupTypes(types);
 }
 
 }  // namespace app

@@ -1,0 +1,120 @@
+#include "app/client.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "app/input_script.h"
+#include "app/register_types.h"
+#include "app/install_hooks.h"
+#include "engine/startup/game_main.h"
+#include "engine/startup/restart.h"
+#include "host/assets/scene_loader.h"
+#include "host/base/files.h"
+#include "host/base/game_time.h"
+#include "host/base/world.h"
+#include "host/graphics/display.h"
+#include "host/scene/application.h"
+#include "host/scene/frame_loop.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kDisplayRate = 60;
+
+/// A signal handler can reach nothing else.
+volatile std::sig_atomic_t interrupted = 0;
+
+void HandleSignals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  for (const int number : {SIGINT, SIGTERM}) {
+    // Once only: a second signal ends even a client that hangs.
+    struct sigaction action = {};
+    action.sa_handler = [](int) { interrupted = 1; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(number, &action, nullptr);
+  }
+}
+
+/// Ends the process when the frame loop cannot notice the time-out itself, as under a script that never returns.
+std::jthread StartWatchdog(double timeout) {
+  constexpr double kGraceSeconds = 5;
+  if (timeout == 0) return {};
+  return std::jthread([timeout](std::stop_token stop) {
+    std::mutex mutex;
+    std::unique_lock lock(mutex);
+    std::condition_variable_any().wait_for(lock, stop, Seconds(timeout + kGraceSeconds), [] { return false; });
+    if (stop.stop_requested()) return;
+    std::fputs("palemoor: timed out inside a frame\n", stderr);
+    std::_Exit(kTimedOut);
+  });
+}
+
+/// Keeps frames in step with the target rate, and tells how long each really was.
+class Pacer {
+ public:
+  float NextFrame() {
+    const int target = host::Application::TargetFrameRate();
+    std::this_thread::sleep_until(last_ + Seconds(1.0 / (target > 0 ? target : kDisplayRate)));
+    const Clock::time_point now = Clock::now();
+    return static_cast<float>(Seconds(now - std::exchange(last_, now)).count());
+  }
+
+ private:
+  Clock::time_point last_ = Clock::now();
+};
+
+InputScript ReadInput(const std::string& file) try {
+  return file.empty() ? InputScript() : InputScript::Parse(host::ReadFile(file), file);
+} catch (const std::system_error& error) {
+  throw UsageError(error.what());
+}
+
+void OpenWindow() try {
+  host::Display::OpenWindow("Palemoor");
+} catch (const std::runtime_error& error) {
+  throw UsageError(fmt::format("cannot open a window ({}); try --headless", error.what()));
+}
+
+void Boot(const Options& options) try {
+  host::SceneLoader::Load(kBootScene, host::LoadMode::Single);
+  if (!host::SceneObject::FindComponent<GameMain>()) throw host::ValueError("its boot scene has no GameMain");
+} catch (const std::exception& error) {
+  throw UsageError(fmt::format("{} is no usable package: {}", options.package, error.what()));
+}
+
+}  // namespace
+
+ExitStatus RunClient(const Options& options) {
+  const std::jthread watchdog = StartWatchdog(options.timeout);
+  HandleSignals();
+  InputScript input = ReadInput(options.input_file);
+
+  const host::World world;
+  options.Apply();
+  RegisterTypes();
+  InstallHooks();
+  if (!options.headless) OpenWindow();
+  Boot(options);
+  host::RoutineScheduler::Current().Start(input.Play());
+
+  const auto timed_out = [&] { return options.timeout > 0 && host::Time::RealTime() >= options.timeout; };
+  for (Pacer pacer; !host::Application::QuitRequested() && !interrupted;) {
+    if (timed_out()) {
+      const std::string& line = input.CurrentLine();
+      fmt::print(stderr, "palemoor: timed out{}{}\n", line.empty() ? "" : " at: ", line);
+      return kTimedOut;
+    }
+    host::FrameLoop::RunFrame(options.headless ? host::FrameLoop::kHeadlessStep : pacer.NextFrame());
+  }
+  host::Application::NotifyQuit();
+  return input.Failed() ? kFailed : kQuit;
+}
+
+}  // namespace app
