@@ -5,10 +5,16 @@ SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 # $(call build,PRESET,TARGETS)
 build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build --preset $(1) --target $(2)
 
-.PHONY: all test sanitize tsan bench format check-format packages clean
+.PHONY: all run tour test sanitize tsan bench format check-format packages clean
 
 all: packages
 	@$(call build,release,all)
+
+run: all
+	@tools/run
+
+tour: all
+	@tools/run --tour
 
 test: packages
 	@$(call build,release,all palemoor_tests)

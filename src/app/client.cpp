@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "app/input_script.h"
-#include "app/register_types.h"
 #include "app/install_hooks.h"
+#include "app/register_types.h"
 #include "engine/startup/game_main.h"
 #include "engine/startup/restart.h"
 #include "host/assets/scene_loader.h"
@@ -76,9 +76,7 @@ InputScript ReadInput(const std::string& file) try {
   throw UsageError(error.what());
 }
 
-void OpenWindow() try {
-  host::Display::OpenWindow("Palemoor");
-} catch (const std::runtime_error& error) {
+void OpenWindow() try { host::Display::OpenWindow("Palemoor"); } catch (const std::runtime_error& error) {
   throw UsageError(fmt::format("cannot open a window ({}); try --headless", error.what()));
 }
 

@@ -48,9 +48,10 @@ InputScript InputScript::Parse(std::string_view text, std::string_view file_name
 
 InputScript::Action InputScript::ParseLine(std::string_view line) {
   static constexpr std::pair<std::string_view, Verb> kVerbs[] = {
-      {"wait", Verb::Wait}, {"tap", Verb::Tap}, {"drag", Verb::Drag}, {"type", Verb::Type}, {"frames", Verb::Frames},
-      {"low-memory", Verb::LowMemory}, {"pause", Verb::Pause}, {"resume", Verb::Resume},
-      {"screenshot", Verb::Screenshot}, {"quit", Verb::Quit},
+      {"wait", Verb::Wait},   {"tap", Verb::Tap},       {"drag", Verb::Drag},
+      {"type", Verb::Type},   {"frames", Verb::Frames}, {"low-memory", Verb::LowMemory},
+      {"pause", Verb::Pause}, {"resume", Verb::Resume}, {"screenshot", Verb::Screenshot},
+      {"quit", Verb::Quit},
   };
   std::string_view rest = line;
   const auto known = std::ranges::find(kVerbs, TakeFirstWord(rest), &std::pair<std::string_view, Verb>::first);

@@ -29,7 +29,8 @@ void ApplyScreen(const std::string& text) {
     if (sides.size() != 2) throw std::invalid_argument(text);
     host::Screen::SetSize(host::ParseInt(sides[0]).value_or(0), host::ParseInt(sides[1]).value_or(0));
   } catch (const std::invalid_argument&) {
-    throw UsageError(fmt::format("--screen: '{}' is not WxH with sides from 1 to {}", text, host::Screen::kLargestSide));
+    throw UsageError(
+        fmt::format("--screen: '{}' is not WxH with sides from 1 to {}", text, host::Screen::kLargestSide));
   }
 }
 
@@ -37,7 +38,8 @@ void DeclareRun(CLI::App& parser, Options& options) {
   parser.add_option("--package", options.package, "The app package; by default the sample content")->type_name("DIR");
   parser.add_option("--device", options.device, "The phone's storage, made when missing")->type_name("DIR");
   parser.add_flag("--headless", options.headless, "No window; frames are not paced, and each is 1/60 s");
-  parser.add_option("--input", options.input_file, "The player's and the phone's actions, one a line")->check(CLI::ExistingFile);
+  parser.add_option("--input", options.input_file, "The player's and the phone's actions, one a line")
+      ->check(CLI::ExistingFile);
   parser.add_option("--timeout", options.timeout, "Give up after that much real time")
       ->type_name("SECONDS")
       ->check(CLI::Range(0.001, 1e9).description(""));
@@ -52,9 +54,10 @@ void DeclarePhone(CLI::App& parser, Options& options) {
       {"wifi", host::Network::Wifi}, {"carrier", host::Network::Carrier}, {"none", host::Network::None}};
   parser.add_option("--language", options.language, "The phone's language, such as de or zh-Hant");
   parser.add_option("--screen", options.screen, "The phone's screen")->type_name("WxH")->capture_default_str();
-  parser.add_option_function<std::string>(
-            "--network", [&options, networks](const std::string& name) { options.network = networks.at(name); },
-            "The phone's network")
+  parser
+      .add_option_function<std::string>(
+          "--network", [&options, networks](const std::string& name) { options.network = networks.at(name); },
+          "The phone's network")
       ->check(CLI::IsMember(networks));
 }
 
@@ -103,7 +106,8 @@ void Options::Apply() const {
   if (!ca_file.empty()) host::HttpClient::SetExtraCaFile(fs::absolute(ca_file));
 
   std::error_code error;
-  if (!fs::is_directory(environment.package_folder, error)) throw UsageError("--package: there is no folder " + package);
+  if (!fs::is_directory(environment.package_folder, error))
+    throw UsageError("--package: there is no folder " + package);
   fs::create_directories(environment.WritableFolder(), error);
   if (error) throw UsageError(fmt::format("--device: cannot use {}: {}", device, error.message()));
 }

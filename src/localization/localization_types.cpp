@@ -11,11 +11,29 @@ namespace {
 
 void RegisterEnumerations(host::TypeRegistry& types) {
   using Size = LocalizationText::FontSizeType;
-  types.AddEnum<Size>("LocalizationText.FontSizeType", {{"None", Size::None}, {"LargeTitle_41", Size::LargeTitle_41}, {"CommonTitle_35", Size::CommonTitle_35}, {"CommonText_26", Size::CommonText_26}, {"SmallText_22", Size::SmallText_22}});
+  types.AddEnum<Size>("LocalizationText.FontSizeType", {{"None", Size::None},
+                                                        {"LargeTitle_41", Size::LargeTitle_41},
+                                                        {"CommonTitle_35", Size::CommonTitle_35},
+                                                        {"CommonText_26", Size::CommonText_26},
+                                                        {"SmallText_22", Size::SmallText_22}});
   using Variant = LocalizationText::TextMaterialType;
-  types.AddEnum<Variant>("LocalizationText.TextMaterialType", {{"None", Variant::None}, {"Underlay_1", Variant::Underlay_1}, {"Shadow", Variant::Shadow}, {"Underlay_2", Variant::Underlay_2}, {"Title", Variant::Title}, {"CodexNew", Variant::CodexNew}, {"Title2", Variant::Title2}, {"NumberUnderlay", Variant::NumberUnderlay}});
+  types.AddEnum<Variant>("LocalizationText.TextMaterialType", {{"None", Variant::None},
+                                                               {"Underlay_1", Variant::Underlay_1},
+                                                               {"Shadow", Variant::Shadow},
+                                                               {"Underlay_2", Variant::Underlay_2},
+                                                               {"Title", Variant::Title},
+                                                               {"CodexNew", Variant::CodexNew},
+                                                               {"Title2", Variant::Title2},
+                                                               {"NumberUnderlay", Variant::NumberUnderlay}});
   using Family = LocalizationTextUnderlay::LanguageType;
-  types.AddEnum<Family>("LocalizationTextUnderlay.LanguageType", {{"en", Family::en}, {"zh_hant", Family::zh_hant}, {"zh_hans", Family::zh_hans}, {"ru_ru", Family::ru_ru}, {"ja_jp", Family::ja_jp}, {"ko_kr", Family::ko_kr}, {"th_th", Family::th_th}, {"vi_vn", Family::vi_vn}});
+  types.AddEnum<Family>("LocalizationTextUnderlay.LanguageType", {{"en", Family::en},
+                                                                  {"zh_hant", Family::zh_hant},
+                                                                  {"zh_hans", Family::zh_hans},
+                                                                  {"ru_ru", Family::ru_ru},
+                                                                  {"ja_jp", Family::ja_jp},
+                                                                  {"ko_kr", Family::ko_kr},
+                                                                  {"th_th", Family::th_th},
+                                                                  {"vi_vn", Family::vi_vn}});
 }
 
 }  // namespace

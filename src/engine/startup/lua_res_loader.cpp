@@ -39,7 +39,9 @@ void LuaResLoader::ReadPack() {
 
 void LuaResLoader::AddPackEntry(std::string_view entry) {
   const std::vector<std::string_view> fields = host::Split(entry, ',');
-  const auto number = [&](std::size_t at) -> std::int64_t { return at < fields.size() ? host::ParseInt(fields[at]).value_or(-1) : -1; };
+  const auto number = [&](std::size_t at) -> std::int64_t {
+    return at < fields.size() ? host::ParseInt(fields[at]).value_or(-1) : -1;
+  };
   const std::int64_t start = number(1);
   const std::int64_t length = number(2);
   if (start < 0 || length < 0 || start + length > std::ssize(luaBytes)) {
@@ -49,8 +51,10 @@ void LuaResLoader::AddPackEntry(std::string_view entry) {
 }
 
 std::optional<std::string> LuaResLoader::ReadFile(const std::string& fileName) {
-  const std::string key = fileName.substr(0, fileName.size() - (fileName.ends_with(kExtension) ? kExtension.size() : 0));
-  const std::string storedName = EngineSystem::Current().ResourceManager().GetRealLuaFileName(key + std::string(kExtension));
+  const std::string key =
+      fileName.substr(0, fileName.size() - (fileName.ends_with(kExtension) ? kExtension.size() : 0));
+  const std::string storedName =
+      EngineSystem::Current().ResourceManager().GetRealLuaFileName(key + std::string(kExtension));
   if (auto bytes = ReadDownLoadFile(storedName)) return bytes;
   if (auto bytes = ReadResourceFile(key, storedName)) return bytes;
   return ScriptLoader::ReadFile(fileName);

@@ -22,14 +22,16 @@ host::Routine UnloadAssets() {
   host::AssetLibrary::UnloadAllBundles(host::LoadedAssets::KeepUntilUnused);
   host::AssetLibrary::UnloadUnused();
   co_yield host::NextFrame{};
-  const std::shared_ptr<const host::AsyncOperation> load = host::SceneLoader::LoadAsync(kBootScene, host::LoadMode::Single);
+  const std::shared_ptr<const host::AsyncOperation> load =
+      host::SceneLoader::LoadAsync(kBootScene, host::LoadMode::Single);
   co_yield load;
 }
 
 void TearDown() {
   SoundManager::Instance().StopAll();
   CameraManager::Destroy();
-  for (SceneObject* object : {SceneObject::Find("EventSystem"), SceneObject::FindWithTag("UIRoot"), SceneObject::Find("GameMain")}) {
+  for (SceneObject* object :
+       {SceneObject::Find("EventSystem"), SceneObject::FindWithTag("UIRoot"), SceneObject::Find("GameMain")}) {
     if (object) object->Destroy();
   }
   if (RestartBG* cover = RestartBG::Instance()) cover->SetRestartBGActive(true);

@@ -39,14 +39,17 @@ constexpr host::Seconds kReconnectDelay{1};
 
 ZephonEngine::FileManager& Files() { return EngineSystem::Current().FileManager(); }
 
-void StartRoutine(host::Routine routine) { EngineSystem::Current().CoroutineTaskManager().CoroutineTask(std::move(routine)); }
+void StartRoutine(host::Routine routine) {
+  EngineSystem::Current().CoroutineTaskManager().CoroutineTask(std::move(routine));
+}
 
 float Now() { return static_cast<float>(host::Time::Now()); }
 
 template <class Panel>
 Panel* MakePanel(const char* path) {
   const host::SceneObject* layer = host::SceneObject::Find("TemplateLayer");
-  const host::SceneObject* object = LoadManager::Instance().GetGameObject(path, layer ? &layer->GetTransform() : nullptr);
+  const host::SceneObject* object =
+      LoadManager::Instance().GetGameObject(path, layer ? &layer->GetTransform() : nullptr);
   return object ? object->GetComponent<Panel>() : nullptr;
 }
 

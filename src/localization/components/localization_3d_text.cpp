@@ -20,7 +20,8 @@ void Localization3DText::Awake() {
   WorldText::Awake();
   if (fontName.empty()) fontName = defaultFontName;
   LocalizationSystem& system = LocalizationSystem::Instance();
-  if (!GetFont() || FamilyOf(*GetFont()).value_or(system.CurrentLanguage()) != system.CurrentLanguage()) TakeLanguageFont();
+  if (!GetFont() || FamilyOf(*GetFont()).value_or(system.CurrentLanguage()) != system.CurrentLanguage())
+    TakeLanguageFont();
   SetTextKey(m_key.value_or(GetText()), m_parameters);
   system.AddLocalization3DText(*this);
 }

@@ -12,7 +12,8 @@ namespace {
 LocalizationSystem& System() { return LocalizationSystem::Instance(); }
 
 std::string SuffixOf(LocalizationText::TextMaterialType type) {
-  constexpr const char* kSuffixes[] = {"", "Underlay", "Shadow", "UnlockShow", "Title", "CodexNew", "Title2", "NumberUnderlay"};
+  constexpr const char* kSuffixes[] = {"",      "Underlay", "Shadow", "UnlockShow",
+                                       "Title", "CodexNew", "Title2", "NumberUnderlay"};
   const int number = static_cast<int>(type);
   return number >= 0 && number < std::ssize(kSuffixes) ? kSuffixes[number] : std::to_string(number);
 }
@@ -53,7 +54,8 @@ void LocalizationText::Describe(host::Type<LocalizationText>& type) {
   });
   type.Method("RemoveOnShaderUpdate", [](Self& self, const host::ScriptFunction& function) {
     auto& handlers = self.m_scriptHandlers;
-    const auto last = std::find_if(handlers.rbegin(), handlers.rend(), [&](const auto& added) { return added.first == function; });
+    const auto last =
+        std::find_if(handlers.rbegin(), handlers.rend(), [&](const auto& added) { return added.first == function; });
     if (last == handlers.rend()) return;
     self.OnShaderUpdate.Remove(last->second);
     handlers.erase(std::next(last).base());
@@ -158,8 +160,9 @@ void LocalizationText::CheckCurrentLanguage() {
 
 void LocalizationText::CheckCurrentLanguageShaderType() {
   if (textMaterialType != TextMaterialType::None) {
-    SetFontMaterial(ZephonEngine::LoadManager::Instance().GetMaterial(fmt::format(
-        "{0}/{1}/{2}@{1}_{3}.mat", System().fontPath, System().GetResourceName(), fontName, SuffixOf(textMaterialType))));
+    SetFontMaterial(ZephonEngine::LoadManager::Instance().GetMaterial(
+        fmt::format("{0}/{1}/{2}@{1}_{3}.mat", System().fontPath, System().GetResourceName(), fontName,
+                    SuffixOf(textMaterialType))));
   } else if (GetFont()) {
     SetFontMaterial(GetFont()->material);
   }

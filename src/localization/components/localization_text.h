@@ -19,14 +19,18 @@ class LocalizationText final : public host::RichText {
 
   static void Describe(host::Type<LocalizationText>& type);
 
-  void SetTextKey(Key key, TextArguments parameters = {}) { SetTextKeyWithPrefix({}, std::move(key), std::move(parameters)); }
+  void SetTextKey(Key key, TextArguments parameters = {}) {
+    SetTextKeyWithPrefix({}, std::move(key), std::move(parameters));
+  }
   void SetTextKeyWithPrefix(Key prefix, Key key, TextArguments parameters);
   void SetTextKeyByLuaTable(Key key, const host::ScriptTable& luaTable);
   void SetTextKeyWithMultiValue(Key key, const host::ScriptTable& luaTable, const Key& extraString);
-  void SetTextKeyWithMultiValueAndPrefix(Key prefix, Key key, const host::ScriptTable& luaTable, const Key& extraString);
+  void SetTextKeyWithMultiValueAndPrefix(Key prefix, Key key, const host::ScriptTable& luaTable,
+                                         const Key& extraString);
 
   // These three show a literal.
-  void SetTextKeyWithDesKey(const Key& key, const host::ScriptTable& paramluaTable, const host::ScriptTable& extraLuaTable);
+  void SetTextKeyWithDesKey(const Key& key, const host::ScriptTable& paramluaTable,
+                            const host::ScriptTable& extraLuaTable);
   void SetTextKeyWithDesKeyWithoutRichText(const Key& key, const host::ScriptTable& paramluaTable,
                                            const host::ScriptTable& extraLuaTable);
   void SetTextValue(std::string_view value);

@@ -33,7 +33,8 @@ std::string LocalizationParam::Text() const {
   // One that is, at whatever remove, its own argument contributes its key there.
   if (std::exchange(m_isReading, true)) return m_key;
   std::string text = m_key;
-  host::LogExceptions([&] { text = LocalizationSystem::Instance().GetLocalizeValue(m_key, TextArguments(m_parameters)); });
+  host::LogExceptions(
+      [&] { text = LocalizationSystem::Instance().GetLocalizeValue(m_key, TextArguments(m_parameters)); });
   m_isReading = false;
   return text;
 }

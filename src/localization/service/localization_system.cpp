@@ -33,9 +33,19 @@ constexpr ZephonEngine::HotFixScheme kHotFixScheme{
 std::string DeviceLanguageCode() {
   using enum host::DeviceLanguage;
   constexpr std::pair<host::DeviceLanguage, const char*> kCodes[] = {
-      {French, "fr_fr"}, {Italian, "it_it"}, {German, "de_de"}, {Spanish, "es_es"}, {Portuguese, "pt_br"},
-      {Chinese, "zh_hans"}, {ChineseSimplified, "zh_hans"}, {ChineseTraditional, "zh_hant"}, {Russian, "ru_ru"},
-      {Japanese, "ja_jp"}, {Korean, "ko_kr"}, {Thai, "th_th"}, {Vietnamese, "vi_vn"},
+      {French, "fr_fr"},
+      {Italian, "it_it"},
+      {German, "de_de"},
+      {Spanish, "es_es"},
+      {Portuguese, "pt_br"},
+      {Chinese, "zh_hans"},
+      {ChineseSimplified, "zh_hans"},
+      {ChineseTraditional, "zh_hant"},
+      {Russian, "ru_ru"},
+      {Japanese, "ja_jp"},
+      {Korean, "ko_kr"},
+      {Thai, "th_th"},
+      {Vietnamese, "vi_vn"},
   };
   for (const auto& [language, code] : kCodes) {
     if (language == host::Device::Language()) return code;
@@ -104,7 +114,8 @@ void LocalizationSystem::Destroy() {
 }
 
 LocalizationSystem::LocalizationSystem() {
-  if (!host::Preferences::HasKey(Language_Prefs_Key)) host::Preferences::SetString(Language_Prefs_Key, DeviceLanguageCode());
+  if (!host::Preferences::HasKey(Language_Prefs_Key))
+    host::Preferences::SetString(Language_Prefs_Key, DeviceLanguageCode());
   currentLanguage = host::Preferences::GetString(Language_Prefs_Key, kLatinFamily);
   host::Log::Info("Current Language Selected:{}", currentLanguage);
   isTranslateKey = TranslatesKeys();
@@ -174,7 +185,9 @@ void LocalizationSystem::AddLocalizationText(LocalizationText& text) {
   if (!text.isLoadingText) m_localizationTexts.emplace(text.InstanceId(), text);
 }
 
-void LocalizationSystem::RemoveLocalizationText(LocalizationText& text) { m_localizationTexts.erase(text.InstanceId()); }
+void LocalizationSystem::RemoveLocalizationText(LocalizationText& text) {
+  m_localizationTexts.erase(text.InstanceId());
+}
 
 void LocalizationSystem::AddLocalization3DText(Localization3DText& text) {
   m_localization3DTexts.emplace(text.InstanceId(), text);

@@ -36,9 +36,10 @@ void TextLookup::Describe(host::Type<TextLookup>& type) {
   type.Method("GetLocalizeValue", [](const TextLookup& self, std::string_view key, host::RestArguments rest) {
     return self.GetLocalizeValue(key, ToTextArguments(std::move(rest)));
   });
-  type.Method("GetLocalizeWithMultiValue", [](const TextLookup& self, std::string_view key, const host::ScriptTable& map) {
-    return self.GetLocalizeWithMultiValue(key, map.Entries());
-  });
+  type.Method("GetLocalizeWithMultiValue",
+              [](const TextLookup& self, std::string_view key, const host::ScriptTable& map) {
+                return self.GetLocalizeWithMultiValue(key, map.Entries());
+              });
   type.Method("GetParameterString", &TextLookup::GetParameterString);
   type.Method("GetLocalizeWithMultiValueWithTable", &TextLookup::GetLocalizeWithMultiValueWithTable);
   type.Method("GetTextKeyWithDesKey", &TextLookup::GetTextKeyWithDesKey);
@@ -146,7 +147,8 @@ TextLookup::Text TextLookup::Resolve(std::string_view key) const {
 std::string TextLookup::CheckReplaceComplexKey(std::string_view key, const host::Value* deciding,
                                                const TextArguments& parameters) const {
   const std::string plural = fmt::format("{}_s", key);
-  if (parameters.empty() || !(Override(plural) || In(contentTable, plural) || In(hotFixTable, plural) || Default(plural))) {
+  if (parameters.empty() ||
+      !(Override(plural) || In(contentTable, plural) || In(hotFixTable, plural) || Default(plural))) {
     return std::string(key);
   }
   const auto several = [this](const host::Value& value) { return host::ParseInt(GetParameterString(value)) > 1; };
@@ -157,12 +159,15 @@ std::string TextLookup::CheckReplaceComplexKey(std::string_view key, const host:
 std::string TextLookup::ReplaceString(std::string text, const TextArguments& parameters) const {
   const std::vector<std::string_view> placeholders = TextPatterns::FindPlaceholders(text);
   if (placeholders.size() > 1) return "";
-  if (!placeholders.empty()) text = host::ReplaceAll(text, placeholders.front(), GetParameterString(parameters.front()));
-  for (const host::Value& unused : std::span(parameters).subspan(placeholders.size())) text += GetParameterString(unused);
+  if (!placeholders.empty())
+    text = host::ReplaceAll(text, placeholders.front(), GetParameterString(parameters.front()));
+  for (const host::Value& unused : std::span(parameters).subspan(placeholders.size()))
+    text += GetParameterString(unused);
   return text;
 }
 
 std::string TextLookup::FillNamed(std::string text, const NamedTextArguments& arguments) const {
-  for (const auto& [name, value] : arguments) text = host::ReplaceAll(text, "{" + name + "}", GetParameterString(value));
+  for (const auto& [name, value] : arguments)
+    text = host::ReplaceAll(text, "{" + name + "}", GetParameterString(value));
   return text;
 }

@@ -32,7 +32,9 @@ void SoundEvent::OnDisable() {
   if (TriggeredOnDisable) SendSoundEvent();
 }
 
-void SoundWeapon::Describe(host::Type<SoundWeapon>& type) { type.Message("SendSoundEvent", &SoundWeapon::SendSoundEvent); }
+void SoundWeapon::Describe(host::Type<SoundWeapon>& type) {
+  type.Message("SendSoundEvent", &SoundWeapon::SendSoundEvent);
+}
 
 void SoundWeapon::SendSoundEvent(std::string_view target) const {
   if (!Engine().IsInitialized()) return;

@@ -71,8 +71,9 @@ std::uint32_t SoundManager::PostEvent(std::string_view eventName, Emitter emitte
   host::SceneObject* const object = OrListener(emitter);
   const std::uint32_t id = Engine().PostEvent(eventName, object);
   if (host::Environment::Current().development_build) {
-    theCurSounds.try_emplace(id, fmt::format("[{:%m/%d/%Y %H:%M:%S}][gameObjectID is : {} ][ eventName is : {}]",
-                                             fmt::localtime(std::time(nullptr)), object ? object->Name() : "", eventName));
+    theCurSounds.try_emplace(id,
+                             fmt::format("[{:%m/%d/%Y %H:%M:%S}][gameObjectID is : {} ][ eventName is : {}]",
+                                         fmt::localtime(std::time(nullptr)), object ? object->Name() : "", eventName));
   }
   return id;
 }

@@ -25,7 +25,8 @@ host::Camera* CameraManager::MainCamera() {
 
 host::Camera* CameraManager::UiCamera() {
   if (_uiCamera) return _uiCamera.Get();
-  if (const host::SceneObject* object = host::SceneObject::Find("UICamera")) _uiCamera = object->GetComponent<host::Camera>();
+  if (const host::SceneObject* object = host::SceneObject::Find("UICamera"))
+    _uiCamera = object->GetComponent<host::Camera>();
   return _uiCamera.Get();
 }
 

@@ -31,5 +31,6 @@ class CameraManager final : public host::Object {
 
 /// Whether a viewport point lies between the clip distances and strictly inside the view.
 inline bool IsInsideView(host::Vector3 viewport, float nearClip, float farClip) {
-  return viewport.z >= nearClip && viewport.z <= farClip && viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1;
+  return viewport.z >= nearClip && viewport.z <= farClip && viewport.x > 0 && viewport.x < 1 && viewport.y > 0 &&
+         viewport.y < 1;
 }

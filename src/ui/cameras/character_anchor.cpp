@@ -60,9 +60,11 @@ void CharacterAnchor::InverseConVert() {
   if (!height) return;
   const host::Transform& camera = modelCamera->GetTransform();
   const host::Transform& model = GetTransform();
-  const host::Vector3 offset = glm::conjugate(camera.Rotation()) * (model.Position() - camera.Position()) / model.WorldScale();
+  const host::Vector3 offset =
+      glm::conjugate(camera.Rotation()) * (model.Position() - camera.Position()) / model.WorldScale();
   const float viewHeight = offset.z * ViewHeight();
-  if (!std::isnormal(viewHeight)) return host::Log::Error("The model '{}' stands at no distance from its camera", Name());
+  if (!std::isnormal(viewHeight))
+    return host::Log::Error("The model '{}' stands at no distance from its camera", Name());
 
   y = offset.y / viewHeight + 0.5f;
   heightFill = *height / viewHeight;

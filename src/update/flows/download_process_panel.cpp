@@ -86,7 +86,8 @@ std::map<std::string, std::string> DownLoadProcessPanel::GetNuvoEventTimeParam()
   const system_clock::time_point now = system_clock::now();
   const std::chrono::hh_mm_ss elapsed((now - startTime) % std::chrono::days(1));
   return {
-      {"diffTimeStr", fmt::format("{}:{}:{}", elapsed.hours().count(), elapsed.minutes().count(), elapsed.seconds().count())},
+      {"diffTimeStr",
+       fmt::format("{}:{}:{}", elapsed.hours().count(), elapsed.minutes().count(), elapsed.seconds().count())},
       {"curTimeStr", fmt::format("{:%Y:%m:%d-%H:%M:%S}", fmt::localtime(system_clock::to_time_t(now)))},
       {"message", titleText->GetText()},
   };

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "host/gui/selectable.h"
 #include "host/gui/image.h"
+#include "host/gui/selectable.h"
 #include "localization/components/localization_text.h"
 
 /// The loading panel before the scripts run: the progress bar, the client's version, and the group that offers a retry.

@@ -116,7 +116,8 @@ void DownloadProxy::StartDowdload(const ServerListUtil::ServerInfo& gameServerIn
   if (needsScripts) DeleteIndex(kScripts.index_path, assetVer->LuaVersion());
 
   if (needsFiles && needsScripts) {
-    DownloadIndex(scripts, false, [=, this] { DownloadIndex(files, false, [=, this] { StartUpdateAll(scripts, files); }); });
+    DownloadIndex(scripts, false,
+                  [=, this] { DownloadIndex(files, false, [=, this] { StartUpdateAll(scripts, files); }); });
   } else {
     const Index& index = needsFiles ? files : scripts;
     DownloadIndex(index, true, [=, this] { StartUpdateOne(index); });
@@ -142,8 +143,8 @@ void DownloadProxy::DownloadIndex(const Index& index, bool alone, Step onFinishH
     Fail(download.TaskWebExceptionStatus());
   };
   const auto progressed = [this](Download&) { _loadPanel->ShowOrHideSlider(false, LoadingText("isLoading")); };
-  EngineSystem::Current().FileManager().DownloadSingleFile(_url + "/" + index.Path(), index.Path(), index.md5, index.size,
-                                                           InThisAttempt<Download>(finished),
+  EngineSystem::Current().FileManager().DownloadSingleFile(_url + "/" + index.Path(), index.Path(), index.md5,
+                                                           index.size, InThisAttempt<Download>(finished),
                                                            InThisAttempt<Download>(progressed));
 }
 

@@ -48,7 +48,8 @@ class DownloadProxy final : public Proxy {
   void StartUpdateAll(const Index& scripts, const Index& files);
   /// Fetches the index unless it is there already. `alone` only chooses the log lines.
   void DownloadIndex(const Index& index, bool alone, Step onFinishHandle);
-  void StartUpdate(const Index& index, std::function<void(UpdateTask&)> onFinish, std::function<void(UpdateTask&)> onListed);
+  void StartUpdate(const Index& index, std::function<void(UpdateTask&)> onFinish,
+                   std::function<void(UpdateTask&)> onListed);
   bool Succeeded(const Half& half, const UpdateTask& task);
   void TaskContinue(UpdateTask& task);
   void ShowUpdateTips(UpdateTask& task, float size, int fileCount);

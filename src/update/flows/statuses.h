@@ -24,8 +24,9 @@ enum class ServerStatus {
 enum class ClientDownloadStatus { None, NeedDownloadLua, NeedDownloadFile, NeedDownloadAll };
 
 constexpr std::string_view ToString(ServerStatus status) {
-  constexpr std::string_view kNames[] = {"None", "InitStatus", "ReconnectStatus", "UpdateStatus", "MaintenanceStatus",
-                                         "ForcedUpdateStatus", "IPNotFitStatus", "SoftForceUpdateStatus"};
+  constexpr std::string_view kNames[] = {"None",           "InitStatus",           "ReconnectStatus",
+                                         "UpdateStatus",   "MaintenanceStatus",    "ForcedUpdateStatus",
+                                         "IPNotFitStatus", "SoftForceUpdateStatus"};
   return kNames[static_cast<int>(status)];
 }
 

@@ -76,7 +76,8 @@ void VersionCheckPanel::Show(const host::Ref<host::SceneObject>& group, bool ful
 void VersionCheckPanel::ShowAppUpdate(bool optional) {
   Show(forcedUpdateGo, true);
   softForceUpdateCancelBtn->Owner().SetActive(optional);
-  forcedUpdateText->SetTextValue(LoadingText(optional ? "id_ui_common_optional_update_popup_body" : "intro_forceUpdate"));
+  forcedUpdateText->SetTextValue(
+      LoadingText(optional ? "id_ui_common_optional_update_popup_body" : "intro_forceUpdate"));
   forcedUpdateBtnText->SetTextValue(LoadingText("update"));
   if (optional) forcedUpdateCancelBtnText->SetTextValue(LoadingText("cancel"));
 }

@@ -45,7 +45,8 @@ TEST_F(SoundTest, MusicIsTheListenersOwnOutputAndFollowsANewListener) {
   Lua("sounds:SetSwitch(footsteps, snow); sounds:SetState('Combat', 'Fight')");
   EXPECT_THAT(second.GetComponent<host::SoundEmitter>()->switches,
               ElementsAre(Pair(host::SoundIdOf("footsteps"), host::SoundIdOf("snow"))));
-  EXPECT_EQ(host::SoundEngine::Current().State(SoundIds::STATES::COMBAT::GROUP), SoundIds::STATES::COMBAT::STATE::FIGHT);
+  EXPECT_EQ(host::SoundEngine::Current().State(SoundIds::STATES::COMBAT::GROUP),
+            SoundIds::STATES::COMBAT::STATE::FIGHT);
 }
 
 TEST_F(SoundTest, OnlyADevelopmentBuildRecordsItsSounds) {
@@ -57,7 +58,8 @@ TEST_F(SoundTest, OnlyADevelopmentBuildRecordsItsSounds) {
   RunSeconds(host::SoundEngine::kSoundSeconds + 0.1f);
   sounds.PostEvent("late");
 
-  EXPECT_THAT(sounds.GetTheSoundsPlaying(), testing::MatchesRegex(R"(\[[^[]*\[gameObjectID is : Ears \]\[ eventName is : late\];   )"));
+  EXPECT_THAT(sounds.GetTheSoundsPlaying(),
+              testing::MatchesRegex(R"(\[[^[]*\[gameObjectID is : Ears \]\[ eventName is : late\];   )"));
   EXPECT_THAT(sounds.GetTheSoundsPlayingList(), ElementsAre(EndsWith("early]"), EndsWith("late]")));
   sounds.StopPlay(ended);
   EXPECT_THAT(sounds.GetTheSoundsPlayingList(), ElementsAre(EndsWith("late]")));

@@ -1,0 +1,2 @@
+-- Which state of the sample content this is. The published tree has a later one.
+return 1

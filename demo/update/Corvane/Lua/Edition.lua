@@ -1,0 +1,2 @@
+-- Which state of the sample content this is. The package has an earlier one.
+return 2
