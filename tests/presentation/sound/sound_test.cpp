@@ -2,7 +2,7 @@
 #include "host/base/environment.h"
 #include "presentation/sound/sound_ids.h"
 #include "presentation/sound/sound_manager.h"
-#include "support/world_test.h"
+#include "support/resource_test.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ static_assert(SoundIds::BUSSES::MASTER_AUDIO_BUS == 0xe2b7bc37);
 static_assert(SoundIds::BANKS::INIT == 0x50c63a23);
 static_assert(SoundIds::EVENTS::CLICK == 0x5e71ab9b && host::SoundIdOf("Click") == 0x5e71ab9b);
 
-class SoundTest : public test::WorldTest {
+class SoundTest : public test::ResourceTest {
  protected:
   static host::SceneObject& SpawnListener() {
     return Spawn(R"({"name": "Ears", "tag": "AudioListener", "components": [{"type": "SoundEngineStarter"}]})");
@@ -92,8 +92,13 @@ TEST_F(SoundTest, ComponentsPostOnTheirObjectAndOnlyAnimationSoundsObeyTheClickS
   EXPECT_EQ(host::SoundEngine::Current().BankCount(), 0);
 }
 
-TEST_F(SoundTest, AnEmptyBankListFinishesInsideTheCall) {
-  EXPECT_TRUE(Lua<bool>("SoundManager.Instance:LoadBank({}, function() done = true end); return done"));
+TEST_F(SoundTest, BanksArePooledAndOnesAlreadyThereFinishInsideTheCall) {
+  Start({{"Audio/VO.bytes", "bank"}});
+  constexpr const char* kLoad =
+      "done = false; SoundManager.Instance:LoadBank({'Audio/VO.bytes'}, function() done = true end); return done";
+  EXPECT_FALSE(Lua<bool>(kLoad));
+  ASSERT_TRUE(RunUntil([&] { return Lua<bool>("return done"); }));
+  EXPECT_TRUE(Lua<bool>(kLoad));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ function Ui.Confirm(key, onConfirmed)
   end)
 end
 
--- A line at the top of the screen, for two seconds.
+-- A line across the screen, for two seconds.
 function Ui.PopUp(key, ...)
   local arguments = {...}
   Ui.Load({POP_UP_PANEL}, function()
