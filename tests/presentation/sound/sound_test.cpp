@@ -93,9 +93,9 @@ TEST_F(SoundTest, ComponentsPostOnTheirObjectAndOnlyAnimationSoundsObeyTheClickS
 }
 
 TEST_F(SoundTest, BanksArePooledAndOnesAlreadyThereFinishInsideTheCall) {
-  Start({{"Audio/VO.bytes", "bank"}});
+  Start({{"Audio/VO.asset", R"({"type": "DataAsset"})"}});
   constexpr const char* kLoad =
-      "done = false; SoundManager.Instance:LoadBank({'Audio/VO.bytes'}, function() done = true end); return done";
+      "done = false; SoundManager.Instance:LoadBank({'Audio/VO.asset'}, function() done = true end); return done";
   EXPECT_FALSE(Lua<bool>(kLoad));
   ASSERT_TRUE(RunUntil([&] { return Lua<bool>("return done"); }));
   EXPECT_TRUE(Lua<bool>(kLoad));
