@@ -11,15 +11,11 @@
 #include <malloc.h>
 
 #include "host/base/files.h"
+#include "support/client_process.h"
 
 namespace {
 
 thread_local std::int64_t allocation_count = 0;
-
-double StatusMegabytes(std::string_view field) {
-  const std::string status = host::ReadFile("/proc/self/status");
-  return std::strtod(status.c_str() + status.find(field) + field.size(), nullptr) / 1024;
-}
 
 std::string Duration(double seconds) {
   if (seconds < 1e-6) return fmt::format("{:.0f} ns", seconds * 1e9);
@@ -80,9 +76,9 @@ double Allocations(host::FunctionRef<void()> work) {
 double PeakMegabytes(host::FunctionRef<void()> work) {
   malloc_trim(0);
   host::WriteFile("/proc/self/clear_refs", "5");  // Resets the peak to the present size.
-  const double before = StatusMegabytes("VmRSS:");
+  const double before = test::StatusMegabytes("self", "VmRSS:");
   work();
-  return StatusMegabytes("VmHWM:") - before;
+  return test::StatusMegabytes("self", "VmHWM:") - before;
 }
 
 void Report(benchmark::State& state, std::string_view what, double figure, double at_most, std::string_view detail) {

@@ -1,0 +1,140 @@
+#include "support/client_process.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/base/environment.h"
+#include "host/base/files.h"
+#include "host/base/text.h"
+#include "packer/packer.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kDigestLength = 32;
+
+/// The sample's source with the changes, and one small font in place of its large ones, which would slow the packing.
+packer::Packed PackSample(packer::FileTree source) {
+  source.merge(packer::ReadTree(BuildPath("source")));
+  for (auto& [name, bytes] : source) {
+    if (name.ends_with(".ttf")) bytes = source.at("Corvane/Font/Files/Thai/Regular.ttf");
+  }
+  const host::World world;
+  return packer::Pack(source);
+}
+
+std::string CopyOfPublished(const std::string& folder) {
+  fs::copy(BuildPath("published"), folder, fs::copy_options::recursive);
+  return folder;
+}
+
+}  // namespace
+
+std::string BuildPath(const std::string& relative) {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / relative;
+}
+
+double StatusMegabytes(const std::string& process, std::string_view field) {
+  const std::string status = host::ReadFile("/proc/" + process + "/status");
+  return std::strtod(status.c_str() + status.find(field) + field.size(), nullptr) / 1024;
+}
+
+Process::Process(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder_ / "out").c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder_ / "err").c_str(), O_WRONLY | O_CREAT, 0600);
+  const int error = posix_spawn(&pid_, argv.front(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error) throw std::system_error(error, std::generic_category(), arguments.front());
+}
+
+Process::~Process() {
+  if (pid_ == 0) return;
+  Signal(SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+std::string Process::Output() const { return host::ReadFile(folder_ / "out"); }
+
+bool Process::AwaitOutput(std::string_view text) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!host::Contains(Output(), text)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+double Process::PeakMegabytes() const { return StatusMegabytes(std::to_string(pid_), "VmHWM:"); }
+
+void Process::Signal(int number) const {
+  if (pid_ != 0) kill(pid_, number);
+}
+
+Outcome Process::Wait() {
+  int status = 0;
+  waitpid(std::exchange(pid_, 0), &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Output(), host::ReadFile(folder_ / "err")};
+}
+
+Phone::Phone() : services({.published_folder = CopyOfPublished(folder / "published"), .state_folder = folder / "services"}) {
+  services.Publish();
+}
+
+void Phone::Install(const packer::FileTree& changes) {
+  const packer::Packed packed = PackSample(changes);
+  packer::ReplaceTree(package = folder / "package", packed.package);
+  packer::ReplaceTree(folder / "published", packed.published);
+  services.Publish();
+}
+
+void Phone::Publish(const packer::FileTree& changes) {
+  packer::ReplaceTree(folder / "published", PackSample(changes).published);
+  services.Publish();
+}
+
+std::vector<std::string> Phone::Arguments(const std::string& input, const std::vector<std::string>& options) const {
+  host::WriteFile(folder / "input.txt", input);
+  std::vector<std::string> arguments{BuildPath("bin/palemoor"), "--headless", "--verbose", "--package", package,
+                                     "--device", folder / "device", "--input", folder / "input.txt"};
+  std::map<std::string, std::string> defaults = services.ClientOptions();
+  defaults.emplace("timeout", "60");
+  for (const auto& [name, value] : defaults) {
+    if (std::ranges::count(options, "--" + name) == 0) arguments.insert(arguments.end(), {"--" + name, value});
+  }
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  return arguments;
+}
+
+std::vector<std::string> Phone::TakeDownloads() {
+  std::vector<std::string> paths;
+  for (const services::Request& request : services.content.TakeRequests()) {
+    std::vector<std::string> pieces;
+    for (const std::string_view piece : host::Split(request.path, '.')) {
+      if (piece.size() != kDigestLength || host::Contains(piece, "/")) pieces.emplace_back(piece);
+    }
+    paths.push_back(host::Join(pieces, "."));
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
+
+std::string Phone::Writable(const std::string& relative) const {
+  return host::Environment{.device_folder = folder / "device"}.WritableFolder() + "/Android/" + relative;
+}
+
+}  // namespace test

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "packer/file_tree.h"
+#include "services/local_services.h"
+#include "support/sandbox.h"
+
+namespace test {
+
+/// How one run of a program ended.
+struct Outcome {
+  /// The exit status, or 128 plus the signal that ended it.
+  int status = 0;
+  std::string output;
+  std::string errors;
+};
+
+/// The path of one of the build's programs, or of anything else in its folder.
+std::string BuildPath(const std::string& relative);
+
+/// A size, such as "VmRSS:", from the status of the process with that id, or of "self".
+double StatusMegabytes(const std::string& process, std::string_view field);
+
+/// A program that runs beside the test. Destroying this kills it.
+class Process {
+ public:
+  /// The first argument is the program's path.
+  explicit Process(const std::vector<std::string>& arguments);
+  ~Process();
+
+  /// What it has written so far.
+  std::string Output() const;
+  /// Waits until it has written that text. False when it did not within a minute.
+  [[nodiscard]] bool AwaitOutput(std::string_view text) const;
+  /// The most resident memory that it has had so far.
+  double PeakMegabytes() const;
+  void Signal(int number) const;
+  Outcome Wait();
+
+ private:
+  const TempFolder folder_;
+  int pid_ = 0;
+};
+
+/// A phone with the sample content installed, the services that publish its update, and the real client to run there.
+class Phone {
+ public:
+  Phone();
+
+  /// Installs and publishes the sample content with these source files added or replaced. The device keeps its data.
+  void Install(const packer::FileTree& changes);
+  /// The same, but the app stays as it is.
+  void Publish(const packer::FileTree& changes);
+
+  /// Headless and verbose. `input` has the lines of an input file.
+  std::vector<std::string> Arguments(const std::string& input, const std::vector<std::string>& options = {}) const;
+  Outcome Launch(const std::string& input, const std::vector<std::string>& options = {}) const {
+    return Process(Arguments(input, options)).Wait();
+  }
+
+  /// The paths that the content server has been asked for since the last call, without their digests and sorted.
+  std::vector<std::string> TakeDownloads();
+
+  /// A path below the writable platform folder.
+  std::string Writable(const std::string& relative) const;
+
+  const TempFolder folder;
+  std::string package = BuildPath("package");
+  services::LocalServices services;
+};
+
+}  // namespace test
