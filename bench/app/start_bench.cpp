@@ -11,7 +11,9 @@ void WarmStart(benchmark::State& state) {
 
   test::Outcome outcome;
   const double start = bench::BestSeconds(kRuns, [&] { outcome = phone.Launch("wait PingButton\nquit"); });
-  const double help = bench::BestSeconds(kRuns, [] { test::Process({test::BuildPath("bin/palemoor"), "--help"}).Wait(); });
+  const double help = bench::BestSeconds(kRuns, [] {
+    test::Process({test::BuildPath("bin/palemoor"), "--help"}).Wait();
+  });
   if (outcome.status != 0) return state.SkipWithError("the client did not reach its home screen");
   bench::Report(state, "warm start to the home screen and out, ms more than --help", (start - help) * 1000, 150,
                 fmt::format("{:.0f} ms against {:.0f} ms", start * 1000, help * 1000));

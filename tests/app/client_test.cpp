@@ -35,10 +35,9 @@ TEST_F(ClientTest, AFirstStartUpdatesAndASecondDownloadsNothing) {
   EXPECT_THAT(Play("tap updateBtn\ntap PingButton\nwait PingReply\ntap LoginButton\nwait LoginReply\nquit"),
               AllOf(HasSubstr("Main: edition 2"), HasSubstr("The server answers: hello, moor"),
                     HasSubstr("Logged in as player-1"), Not(HasSubstr("Error: ")), Not(HasSubstr("Exception: "))));
-  EXPECT_THAT(TakeDownloads(),
-              ElementsAre("/Android/Audio/GeneratedSoundBanks/Android/Music.bnk", "/Android/Lua/64/Edition.lua.bytes",
-                          "/Android/UI/Prefabs/News.bundle", "/Android/Version/FileIndex.bytes",
-                          "/Android/Version/LuaIndex.bytes"));
+  EXPECT_THAT(TakeDownloads(), ElementsAre("/Android/Audio/GeneratedSoundBanks/Android/Music.bnk",
+                                           "/Android/Lua/64/Edition.lua.bytes", "/Android/UI/Prefabs/News.bundle",
+                                           "/Android/Version/FileIndex.bytes", "/Android/Version/LuaIndex.bytes"));
   EXPECT_FALSE(host::FileExists(Writable("left-by-an-older-app.txt")));
 
   EXPECT_THAT(Play(kStartAndQuit), AllOf(HasSubstr("ClientDownloadStatus is : None"), HasSubstr("Main: edition 2")));
@@ -74,7 +73,8 @@ TEST_F(ClientTest, EachStopShowsItsPanelAndItsButtonAsksAgain) {
     services.Publish();
     misbehave();
     // The second tap falls into the wait, and must not ask a second time.
-    const std::string log = Play(fmt::format("tap {0}\ntap {0}\nwait rotaAnim\nframes 70\nwait {0}\nframes 70\nquit", button));
+    const std::string log =
+        Play(fmt::format("tap {0}\ntap {0}\nwait rotaAnim\nframes 70\nwait {0}\nframes 70\nquit", button));
     EXPECT_EQ(Count(log, fmt::format("Failed netStatus is : {}", status)), 2) << log;
     EXPECT_THAT(TakeDownloads(), IsEmpty());
   }
@@ -108,7 +108,8 @@ TEST_F(ClientTest, AFailedDownloadIsRetriedWithOnlyWhatIsMissing) {
   services.content.Inject({.kind = services::Fault::Kind::WrongBody, .path_part = "Edition", .times = kAttempts});
   services.content.Inject({.kind = services::Fault::Kind::CutBody, .path_part = "News", .times = kAttempts});
   const std::string log = Play(std::string("tap updateBtn\ntap downloadFailedButton\n"
-                                           "tap updateBtn\ntap downloadFailedButton\n") + kUpdateAndQuit);
+                                           "tap updateBtn\ntap downloadFailedButton\n") +
+                               kUpdateAndQuit);
   EXPECT_EQ(Count(log, "[GameMain]Download failed"), 2);
   EXPECT_EQ(Count(log, "Main: edition 2"), 1);
   const std::vector<std::string> downloads = TakeDownloads();

@@ -80,8 +80,9 @@ TEST_F(LocalizationTest, KeyedTextsFollowASwitchAndLiteralAndLoadingOnesDoNot) {
   const LocalizationText& named = ShowText("named", R"("text": "hello")");
   const LocalizationText& literal = ShowText("literal", R"("text": "hello")");
   const LocalizationText& loading = ShowText("loading", R"("isLoadingText": true)");
-  const auto& sign = *Spawn(R"({"name": "sign", "components": [{"type": "Localization3DText", "fontName": "Lt", "text": "hello"}]})")
-                          .GetComponent<Localization3DText>();
+  const auto& sign =
+      *Spawn(R"({"name": "sign", "components": [{"type": "Localization3DText", "fontName": "Lt", "text": "hello"}]})")
+           .GetComponent<Localization3DText>();
   Lua(R"(
     named:SetTextKeyWithMultiValueAndPrefix("+", "gold", {n = 5}, "!")
     literal:SetTextValue("caf\\u00e9 \\ud83d\\ude00 \\u12")
@@ -124,7 +125,8 @@ TEST_F(LocalizationTest, UnderlaysLinksAndUnbrokenSpaces) {
   EXPECT_FALSE(text.GetFont()->material->HasProperty("_UnderlayDilate"));
 
   std::vector<std::string> clicks;
-  Get<LocalizationTextLink>("text").OnClick.Add([&](const auto& words, const auto& id) { clicks.push_back(words + id); });
+  Get<LocalizationTextLink>("text").OnClick.Add(
+      [&](const auto& words, const auto& id) { clicks.push_back(words + id); });
   TapAt({kWidth / 2 - 140, kHeight / 2});
   Tap("text");
   EXPECT_THAT(clicks, ElementsAre("Shopshop"));

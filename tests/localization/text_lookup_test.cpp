@@ -25,7 +25,8 @@ class TextLookupTest : public test::WorldTest {
   }
 
   void Expect(std::initializer_list<std::pair<const char*, const char*>> cases) {
-    for (const auto& [call, text] : cases) EXPECT_EQ(Lua<std::string>(fmt::format("return system:{}", call)), text) << call;
+    for (const auto& [call, text] : cases)
+      EXPECT_EQ(Lua<std::string>(fmt::format("return system:{}", call)), text) << call;
   }
 };
 
@@ -67,7 +68,8 @@ TEST_F(TextLookupTest, ArgumentsFillPlaceholdersAndChooseThePlural) {
             "Gold: Gold: {0}");
 
   Lua("Host.Preferences.SetInt('isTranslateKey', 0); system:UpdateTranslateKeyState()");
-  Expect({{"GetLocalizeValue('gold', 5)", "gold"}, {"GetLocalizeWithMultiValueWithTable('item', {n = 4}, '!')", "item_s"}});
+  Expect({{"GetLocalizeValue('gold', 5)", "gold"},
+          {"GetLocalizeWithMultiValueWithTable('item', {n = 4}, '!')", "item_s"}});
 }
 
 TEST_F(TextLookupTest, RubyBecomesSpacingTags) {

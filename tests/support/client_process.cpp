@@ -91,7 +91,8 @@ Outcome Process::Wait() {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Output(), host::ReadFile(folder_ / "err")};
 }
 
-Phone::Phone() : services({.published_folder = CopyOfPublished(folder / "published"), .state_folder = folder / "services"}) {
+Phone::Phone()
+    : services({.published_folder = CopyOfPublished(folder / "published"), .state_folder = folder / "services"}) {
   services.Publish();
 }
 
@@ -109,8 +110,9 @@ void Phone::Publish(const packer::FileTree& changes) {
 
 std::vector<std::string> Phone::Arguments(const std::string& input, const std::vector<std::string>& options) const {
   host::WriteFile(folder / "input.txt", input);
-  std::vector<std::string> arguments{BuildPath("bin/palemoor"), "--headless", "--verbose", "--package", package,
-                                     "--device", folder / "device", "--input", folder / "input.txt"};
+  std::vector<std::string> arguments{
+      BuildPath("bin/palemoor"), "--headless", "--verbose",         "--package", package, "--device",
+      folder / "device",         "--input",    folder / "input.txt"};
   std::map<std::string, std::string> defaults = services.ClientOptions();
   defaults.emplace("timeout", "60");
   for (const auto& [name, value] : defaults) {

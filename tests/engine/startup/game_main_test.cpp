@@ -61,7 +61,8 @@ TEST_F(GameMainTest, ThePanelsSayWhatStandsInTheWay) {
   phone.services.Publish({{"IsHangUp", "true"}, {"HangupStartTimePoint", "8:00"}, {"HangupFinishedTimePoint", "9:00"}});
   Boot();
   ASSERT_TRUE(Shows("maintenanceBtn"));
-  EXPECT_THAT(host::SceneObject::FindComponent<VersionCheckPanel>()->messageText->GetText(), HasSubstr("from 8:00 to 9:00"));
+  EXPECT_THAT(host::SceneObject::FindComponent<VersionCheckPanel>()->messageText->GetText(),
+              HasSubstr("from 8:00 to 9:00"));
   EXPECT_EQ(TextOf("versionText"), "V1.11.0");
 
   phone.services.Publish();

@@ -1,6 +1,6 @@
+#include "support/ui_test.h"
 #include "ui/cameras/camera_manager.h"
 #include "ui/cameras/character_anchor.h"
-#include "support/ui_test.h"
 
 namespace {
 
@@ -11,7 +11,8 @@ class FollowersTest : public test::UiTest {
   /// At the origin, looking along z, and seeing only the default layer.
   static host::Camera& SpawnMainCamera() {
     return *Spawn(R"({"name": "Main", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 90,
-                      "farClip": 50}]})").GetComponent<host::Camera>();
+                      "farClip": 50}]})")
+                .GetComponent<host::Camera>();
   }
 };
 
@@ -50,8 +51,10 @@ TEST_F(FollowersTest, AFollowerTracksItsTargetAndHidesItsMarkerOutOfView) {
 TEST_F(FollowersTest, EveryLabelTurnsWithTheCameraAndOnlyAMovingOneFollows) {
   host::Transform& camera = SpawnMainCamera().GetTransform();
   host::Transform& squad = Spawn(R"({"name": "squad", "transform": {"position": [0, 0, 18]},
-                                     "children": [{"name": "a"}, {"name": "b"}]})").GetTransform();
-  const host::Transform& bar = Spawn(R"({"name": "bar", "components": [{"type": "HealthBarRotation"}]})").GetTransform();
+                                     "children": [{"name": "a"}, {"name": "b"}]})")
+                               .GetTransform();
+  const host::Transform& bar =
+      Spawn(R"({"name": "bar", "components": [{"type": "HealthBarRotation"}]})").GetTransform();
   Lua(R"(
     for name, static in pairs({a = true, b = false}) do
       local label = Host.SceneObject.New("label " .. name):AddComponent(LookAtCamera)
@@ -75,7 +78,8 @@ TEST_F(FollowersTest, AnAnchoredModelShowsWhereItWasAskedToAndConvertsBack) {
   host::Camera& camera = SpawnMainCamera();
   camera.GetTransform().SetEulerAngles({0, 40, 0});
   auto& anchor = *Spawn(R"({"name": "hero", "components": [{"type": "CharacterAnchor", "x": 0.25, "y": 0.1,
-      "heightFill": 0.5}, {"type": "SkinnedMeshRenderer", "mesh": {"shape": "Cube"}}]})").GetComponent<CharacterAnchor>();
+      "heightFill": 0.5}, {"type": "SkinnedMeshRenderer", "mesh": {"shape": "Cube"}}]})")
+                      .GetComponent<CharacterAnchor>();
   anchor.SetModelPosture();
   EXPECT_THAT(Errors(), testing::ElementsAre("RenderCamera is null!"));
 
