@@ -33,7 +33,7 @@ void Canvas::Describe(Type<Canvas>& type) {
   type.Property("ScaleFactor", &Canvas::ScaleFactor);
 }
 
-std::vector<RaycastHit> Canvas::RaycastAll(Vector2 screen) {
+std::vector<GraphicHit> Canvas::RaycastAll(Vector2 screen) {
   std::vector<Ref<Canvas>> back_to_front;
   for (Canvas* canvas : World::Get<Canvases>().running) {
     if (canvas->SortsItself()) back_to_front.emplace_back(canvas);
@@ -43,7 +43,7 @@ std::vector<RaycastHit> Canvas::RaycastAll(Vector2 screen) {
     return std::tuple(!camera, camera ? camera->Depth() : 0, canvas->sorting_order_, -canvas->DistanceFrom(camera));
   });
 
-  std::vector<RaycastHit> hits;
+  std::vector<GraphicHit> hits;
   for (const Ref<Canvas>& canvas : back_to_front) {
     Camera* const camera = canvas->GetCamera();
     const bool seen = camera ? camera->IsActiveAndEnabled() : canvas->Mode() == CanvasMode::Overlay;

@@ -20,7 +20,7 @@ enum class CanvasMode {
 };
 
 /// One graphic under a screen point.
-struct RaycastHit {
+struct GraphicHit {
   Ref<SceneObject> object;
   /// What the graphic is seen through; none on an overlay.
   Ref<Camera> camera;
@@ -34,7 +34,7 @@ class Canvas final : public UIComponent, public Drawable {
   static void Describe(Type<Canvas>& type);
 
   /// Every graphic under a screen point, the front-most first.
-  static std::vector<RaycastHit> RaycastAll(Vector2 screen);
+  static std::vector<GraphicHit> RaycastAll(Vector2 screen);
   /// Brings the root canvases in line with the screen, their cameras and their scalers.
   static void FitAll();
 

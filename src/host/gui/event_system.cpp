@@ -118,8 +118,8 @@ void EventSystem::OnPointer(const InputEvent& input) {
   }
 
   PointerEvent& event = *pointer.event;
-  const std::vector<RaycastHit> hits = RaycastAll(input.position);
-  const RaycastHit front = hits.empty() ? RaycastHit() : hits.front();
+  const std::vector<GraphicHit> hits = RaycastAll(input.position);
+  const GraphicHit front = hits.empty() ? GraphicHit() : hits.front();
   event.pointer = input.pointer;
   event.delta = input.kind == Kind::Press ? Vector2() : input.position - event.position;
   event.position = input.position;

@@ -28,7 +28,7 @@ class EventSystem {
   static void SetSelected(SceneObject* object);
 
   /// Every graphic under a screen point, the front-most first.
-  static std::vector<RaycastHit> RaycastAll(Vector2 screen) { return Canvas::RaycastAll(screen); }
+  static std::vector<GraphicHit> RaycastAll(Vector2 screen) { return Canvas::RaycastAll(screen); }
   static bool IsOverUI(Vector2 screen) { return !RaycastAll(screen).empty(); }
 
   /// Hands the event to the object's own handlers for it, and to none above. Null is allowed.

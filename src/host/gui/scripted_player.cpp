@@ -32,7 +32,7 @@ bool IsShowing(const SceneObject& object) {
 }
 
 bool IsReachable(const SceneObject& object) {
-  const std::vector<RaycastHit> hits = EventSystem::RaycastAll(ScriptedPlayer::TouchPoint(object));
+  const std::vector<GraphicHit> hits = EventSystem::RaycastAll(ScriptedPlayer::TouchPoint(object));
   return !hits.empty() && hits.front().object->GetTransform().IsBelow(object.GetTransform());
 }
 

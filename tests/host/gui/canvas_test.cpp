@@ -17,7 +17,7 @@ class CanvasTest : public test::UiTest {
  protected:
   static std::vector<std::string> HitsAt(float x, float y) {
     std::vector<std::string> names;
-    for (const RaycastHit& hit : EventSystem::RaycastAll({x, y})) names.push_back(hit.object->Name());
+    for (const GraphicHit& hit : EventSystem::RaycastAll({x, y})) names.push_back(hit.object->Name());
     return names;
   }
 };
