@@ -21,6 +21,9 @@
 #include "localization/localization_types.h"
 #include "platform/platform_types.h"
 #include "presentation/sound/sound_types.h"
+#include "presentation/animation/animation_types.h"
+#include "presentation/effects/effect_types.h"
+#include "presentation/trails/trail_types.h"
 #include "resources/facade/resource_types.h"
 #include "ui/cameras/camera_types.h"
 #include "ui/restart/restart_bg.h"
@@ -46,6 +49,9 @@ void RegisterTypes() {
   host::RegisterDeviceTypes(types);
   ZephonEngine::RegisterIndexTypes(types);
   ZephonEngine::RegisterResourceTypes(types);
+  RegisterTrailTypes(types);
+  RegisterEffectTypes(types);
+  RegisterAnimationTypes(types);
   host::RegisterAudioTypes(types);
   RegisterPlatformTypes(types);
   RegisterArchiveTypes(types);
