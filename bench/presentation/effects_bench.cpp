@@ -77,7 +77,9 @@ double EndingSeconds(int effects) {
     battle.Cast(effects);
     battle.EndAll();
   };
-  return bench::BestSeconds(30, [&] { battle.RunFrames(); }, prepare) / effects;
+  return bench::BestSeconds(
+             30, [&] { battle.RunFrames(); }, prepare) /
+         effects;
 }
 
 void EffectFollowing(benchmark::State& state) {

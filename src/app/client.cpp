@@ -19,6 +19,7 @@
 #include "host/graphics/display.h"
 #include "host/scene/application.h"
 #include "host/scene/frame_loop.h"
+#include "presentation/effects/zyl_manager.h"
 
 namespace app {
 namespace {
@@ -99,6 +100,7 @@ ExitStatus RunClient(const Options& options) {
   RegisterTypes();
   InstallHooks();
   if (!options.headless) OpenWindow();
+  Zyl::ZylManager::Init();
   Boot(options);
   host::RoutineScheduler::Current().Start(input.Play());
 

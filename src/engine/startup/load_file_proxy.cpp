@@ -6,6 +6,8 @@
 #include "engine/root/engine_system.h"
 #include "host/assets/asset_library.h"
 #include "localization/service/localization_system.h"
+#include "presentation/effects/glue/zyl_util.h"
+#include "presentation/effects/zyl_manager.h"
 #include "resources/facade/load_manager.h"
 #include "resources/manager/base_resource_manager.h"
 #include "resources/pools/asset_pool.h"
@@ -38,6 +40,7 @@ LoadFileProxy::LoadFileProxy(ProxyContainer& main)
 void LoadFileProxy::StartLoadFile(ClientDownloadStatus downloadStatus,
                                   ZephonEngine::EngineEventHandler loadFontFinishedHandler) {
   SharedLog::Info("[LoadFileProxy]Start to load file");
+  Zyl::ZylManager::InstanceHandler() = &Corvane::ZylUtil::Spawn;
   _loadFontFinishedHandler = std::move(loadFontFinishedHandler);
 
   // Without new asset files, the file index that the start-up loaded is still the one in force.

@@ -45,7 +45,8 @@ void AnimationEventUtil::Describe(host::Type<AnimationEventUtil>& type) {
   type.Static("RemoveStringEventListener", &RemoveStringEventListener);
 }
 
-void AnimationEventUtil::AddStringEventListener(host::Ref<host::SceneObject> gameObject, host::ScriptFunction function) {
+void AnimationEventUtil::AddStringEventListener(host::Ref<host::SceneObject> gameObject,
+                                                host::ScriptFunction function) {
   auto* const event = EventOf(gameObject);
   if (!event || !function) return;
   event->Raised.Add([function = std::move(function)](std::string_view text) { function.CallLogged(text); });

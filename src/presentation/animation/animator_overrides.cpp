@@ -17,7 +17,8 @@ auto FindPair(auto& pairs, std::string_view name) {
 
 template <class T>
 void StoreOnce(host::TextMap<T>& map, const std::string& name, T asset) {
-  if (!map.emplace(name, std::move(asset)).second) throw std::invalid_argument(fmt::format("'{}' is listed twice", name));
+  if (!map.emplace(name, std::move(asset)).second)
+    throw std::invalid_argument(fmt::format("'{}' is listed twice", name));
 }
 
 template <class T>
@@ -116,7 +117,8 @@ void AnimatorUtil::ReplaceAnimatorController(host::Ref<host::SceneObject> gameOb
 
   AnimationClipOverrides list(*animator);
   const auto extra = extraClipKey.value_or("").empty() ? nullptr : loader.GetUnitAnimation(extraClipPath.value_or(""));
-  for (const std::string& name : list.Names()) list.Set(name, extra && name == extraClipKey ? extra : asset->ClipFor(name));
+  for (const std::string& name : list.Names())
+    list.Set(name, extra && name == extraClipKey ? extra : asset->ClipFor(name));
   list.Apply();
 }
 

@@ -63,7 +63,8 @@ class AnimatorUtil {
 
   /// Has the object's animator play the clips of the override asset, and the extra clip in place of the one that the
   /// key names. Whatever is missing gives a warning and changes nothing.
-  static void ReplaceAnimatorController(host::Ref<host::SceneObject> gameObject, std::string_view overrideControllerPath,
+  static void ReplaceAnimatorController(host::Ref<host::SceneObject> gameObject,
+                                        std::string_view overrideControllerPath,
                                         std::optional<std::string_view> extraClipKey,
                                         std::optional<std::string_view> extraClipPath);
 };

@@ -7,7 +7,8 @@
 namespace Zyl {
 
 std::shared_ptr<AnchorJointImpl> EventHandlerActionBaseObject::RequireJoint(const ZylGameObject& owner,
-    const AnchorObject* anchor, const ZylEventHandler& handler) {
+                                                                            const AnchorObject* anchor,
+                                                                            const ZylEventHandler& handler) {
   std::shared_ptr<AnchorJointImpl> joint = owner.GetJoint(anchor);
   if (!joint) host::Log::Error("No valid anchor defined for handler {}", handler.Event());
   return joint;

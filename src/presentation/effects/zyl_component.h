@@ -49,7 +49,9 @@ using ZylTagAttribute = Text;
 
 class EventHandlerActionBaseObject : public host::DataAsset, public EventHandlerAction {
  public:
-  void Execute(ZylGameObject& gameObject, const ZylEventHandler& handler) override { ExecuteAction(gameObject, handler); }
+  void Execute(ZylGameObject& gameObject, const ZylEventHandler& handler) override {
+    ExecuteAction(gameObject, handler);
+  }
   virtual void ExecuteAction(ZylGameObject& gameObject, const ZylEventHandler& handler) = 0;
 
  protected:

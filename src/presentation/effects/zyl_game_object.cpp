@@ -32,7 +32,8 @@ void ZylGameObject::Describe(host::Type<ZylGameObject>& type) {
     self.SetComponents(components.value_or(Components()));
   });
   type.Method("HasTag", [](Self& self, Text tag) { return tag && self.HasTag(*tag); });
-  type.Method("GetJoint", [](Self& self, host::Object* anchor) { return self.GetJoint(dynamic_cast<Anchor*>(anchor)); });
+  type.Method("GetJoint",
+              [](Self& self, host::Object* anchor) { return self.GetJoint(dynamic_cast<Anchor*>(anchor)); });
   type.Method("SpecifyEventTargets", [](Self& self, Text event, std::optional<Targets> targets) {
     self.SpecifyEventTargets(event.value_or(""), targets.value_or(Targets()));
   });
@@ -41,7 +42,8 @@ void ZylGameObject::Describe(host::Type<ZylGameObject>& type) {
 }
 
 void ZylGameObject::SetComponents(Components components) {
-  if (IsActiveAndEnabled()) host::Log::Error("Must not change component while object is active. can corrupt the pooling");
+  if (IsActiveAndEnabled())
+    host::Log::Error("Must not change component while object is active. can corrupt the pooling");
   _components = std::move(components);
   if (_registered) ZylManager::InvalidateGlobalEventHandle();
 }

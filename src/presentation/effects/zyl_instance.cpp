@@ -65,7 +65,8 @@ void ZylInstance::Show() {
   const bool owner_destroyed = !Owner && Owner.Id() != 0;
   if (owner_destroyed) return;
   const bool has_life = Resource->EnableLifeTime();
-  host::SceneObject* const copy = ZylManager::GetZylFromPool(Prefab.get(), has_life ? Resource->LifeDuration() : kNoLife);
+  host::SceneObject* const copy =
+      ZylManager::GetZylFromPool(Prefab.get(), has_life ? Resource->LifeDuration() : kNoLife);
   if (!copy) return;
 
   Object = copy->GetTransform();

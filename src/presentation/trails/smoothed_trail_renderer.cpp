@@ -90,7 +90,8 @@ void SmoothedTrailRenderer::OnDisable() {
 // The newest of the expired points stays, as the end of the tail.
 void SmoothedTrailRenderer::RecyclePoints() {
   const double now = Time::Now();
-  const auto live = std::ranges::find_if(points, [&](const Point& point) { return now - point.timeCreated < lifeTime; });
+  const auto live =
+      std::ranges::find_if(points, [&](const Point& point) { return now - point.timeCreated < lifeTime; });
   if (live != points.end() && live != points.begin()) points.erase(points.begin(), std::prev(live));
 }
 

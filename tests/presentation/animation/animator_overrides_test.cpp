@@ -15,7 +15,8 @@ class AnimatorOverridesTest : public test::ResourceTest {
     Start({{"Base/Unit.controller", R"({"parameters": [{"name": "ActiveAbilitySpeed", "value": 7}], "states": [
               {"name": "Idle", "clip": {"name": "Stand"}}, {"name": "Run", "clip": {"name": "Jog"}},
               {"name": "ActiveAbility", "clip": {"name": "Skill", "length": 1}}]})"},
-           {kWolf, R"({"base": "Base/Unit.controller", "overrides": {"Stand": {"name": "Crouch"}, "Jog": {"name": "Lope"}}})"},
+           {kWolf,
+            R"({"base": "Base/Unit.controller", "overrides": {"Stand": {"name": "Crouch"}, "Jog": {"name": "Lope"}}})"},
            {kRoar, R"({"events": [{"function": "OnStringEvent", "text": "roar"}, {"function": "Attack"}]})"},
            {"Units/Unit.prefab", R"({"name": "Unit", "components": [
               {"type": "Animator", "controller": "Base/Unit.controller"}, {"type": "Corvane.CombatUnitAnimatorHelper"},
@@ -51,7 +52,8 @@ TEST_F(AnimatorOverridesTest, TheHelperGathersClipsAndShowsThemOnlyWhenTheyAreAp
   EXPECT_THAT(Clips(), ElementsAre("Stand", "Jog", "Skill"));
   Lua("helper:ApplyOverrides()");
   EXPECT_THAT(Clips(), ElementsAre("Crouch", "Crouch", "Roar"));
-  Lua("helper:AddExtraClipOverride('Skill', 'Unpooled') helper:AddControllerOverride('Jog', 'Wolf', '') helper:ApplyOverrides()");
+  Lua("helper:AddExtraClipOverride('Skill', 'Unpooled') helper:AddControllerOverride('Jog', 'Wolf', '') "
+      "helper:ApplyOverrides()");
   EXPECT_THAT(Clips(), ElementsAre("Crouch", "Lope", "Skill"));
 
   EXPECT_THAT(LuaError("helper:AddControllerOverride('Jog', 'Absent')"), HasSubstr("Absent"));
@@ -74,7 +76,8 @@ TEST_F(AnimatorOverridesTest, TheSpeedTableAppliesOnlyInTheAbilityState) {
     const char* state;
     float time;
     float speed;
-  } cases[] = {{"Idle", 0.3f, 7}, {"ActiveAbility", 0.1f, 1}, {"ActiveAbility", 0.3f, 1.5f}, {"ActiveAbility", 0.7f, 0.8f}};
+  } cases[] = {
+      {"Idle", 0.3f, 7}, {"ActiveAbility", 0.1f, 1}, {"ActiveAbility", 0.3f, 1.5f}, {"ActiveAbility", 0.7f, 0.8f}};
   for (const auto& row : cases) {
     animator->Play(row.state, row.time);
     RunFrames();

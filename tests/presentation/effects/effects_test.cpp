@@ -56,7 +56,8 @@ std::string Handlers() {
       Handler("Pulse", "TickVFXActionObject", R"("_resource": "Kinds/Aura.asset")"),
       Handler("Cut", "TransferToVFXObject", ""),
       Handler("Rally", "SendEventToChildObject", R"("_tag": "pet", "_event": {"name": "Cast"})"),
-      Handler("Wave", "SendEventToAnchorChildObject", R"("_parentAnchor": "Rig/Hand.asset", "_event": {"name": "Cast"})"),
+      Handler("Wave", "SendEventToAnchorChildObject",
+              R"("_parentAnchor": "Rig/Hand.asset", "_event": {"name": "Cast"})"),
       Handler("Glow", "TransferToChildObject", ""),
       Handler("Ring", "TriggerEventObject", R"("_event": {"name": "Ring"})"),
       Handler("Ring", "TriggerEventObject", R"("_event": {"name": "Ring"})"),
@@ -107,7 +108,8 @@ packer::FileTree Content() {
         "_entries": [{"_resource": "Kinds/Flash.asset", "_object": "Looks/Ice.prefab"}]})"},
       {"Config/Handlers.asset", Handlers()},
       {"Config/Mage.asset", R"({"type": "ZylConfig", "bankList": ["Banks/Base.asset"], "componentList": [
-        "Config/Handlers.asset", null, {"_handlers": [)" + SpawnAtHand("Cast", "Aura") + "]}]}"},
+        "Config/Handlers.asset", null, {"_handlers": [)" +
+                                SpawnAtHand("Cast", "Aura") + "]}]}"},
       {"Units/Bolt.prefab", R"({"name": "Bolt", "components": [{"type": "Corvane.Projectile", "m_Delay": 0.1,
         "m_Duration": 0.5, "m_AfterHitDuration": 0.5, "m_TargetOffset": [0, 1, 0]}]})"},
       {"Units/Mage.prefab", R"({"name": "Mage", "active": false, "components": [{"type": "EffectSpy"},
@@ -335,9 +337,9 @@ TEST_F(EffectsTest, EventsReachChildrenAndSpecifiedTargets) {
 
 TEST_F(EffectsTest, FaultyContentIsReportedAndTheNextHandlerStillRuns) {
   Show("Broken");
-  EXPECT_THAT(Logged(), ElementsAre("No valid anchor defined for handler Broken", "No resource defined for handler Broken",
-                                    "No event specified", "VFX not found for Unbanked",
-                                    "Cannot find VFX Unbanked (Zyl.ZylResourceObject)"));
+  EXPECT_THAT(Logged(), ElementsAre("No valid anchor defined for handler Broken",
+                                    "No resource defined for handler Broken", "No event specified",
+                                    "VFX not found for Unbanked", "Cannot find VFX Unbanked (Zyl.ZylResourceObject)"));
   ClearLog();
   Show("Ring");
   EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Ring")));

@@ -44,7 +44,8 @@ TEST_F(TrailTest, FourPointsGiveOneSmoothedSegmentInEveryLane) {
   EXPECT_THAT(mesh.uv[3], Near(1.0f / 60, 0.25f));
   EXPECT_NEAR(mesh.colors[0].a, 0.95f * 59 / 60, 1e-3f);
   ASSERT_EQ(mesh.triangles.size(), 36);
-  EXPECT_THAT(std::vector(mesh.triangles.begin() + 12, mesh.triangles.begin() + 18), testing::ElementsAre(3, 4, 6, 4, 7, 6));
+  EXPECT_THAT(std::vector(mesh.triangles.begin() + 12, mesh.triangles.begin() + 18),
+              testing::ElementsAre(3, 4, 6, 4, 7, 6));
 }
 
 TEST_F(TrailTest, StraightSlowMovementDragsTheNewestPointAndOldPointsGo) {
