@@ -26,6 +26,10 @@ constexpr std::array kQuadIndices{0, 1, 2, 2, 3, 0};
 
 bool IsFinite(Vector4 v) { return std::isfinite(v.x + v.y + v.z + v.w); }
 
+bool RunsAnticlockwise(const std::array<Vertex, 3>& corners) {
+  return glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position).z > 0;
+}
+
 Matrix4 PixelsToClip(Vector2 screen_size) {
   Matrix4 matrix = glm::ortho(0.0f, screen_size.x, 0.0f, screen_size.y);
   matrix[2][2] = 0;
@@ -51,7 +55,8 @@ Vector2 SnapToPixel(Vector2 point) {
 }
 
 Paint Paint::From(const Material* material) {
-  return material ? Paint{material->MainTexture(), material->MainColor()} : Paint();
+  if (!material) return {};
+  return {.texture = material->MainTexture(), .tint = material->MainColor(), .cull_back = material->IsKeywordEnabled("CULL_BACK")};
 }
 
 DrawList::DrawList(const Camera* camera)
@@ -139,8 +144,9 @@ std::span<const DrawList::Triangle> DrawList::Sorted() {
 void DrawList::AddClipped(std::span<const ClipVertex, 3> corners, float distance) {
   const auto emit = [&](const ClipVertex& a, const ClipVertex& b, const ClipVertex& c) {
     if (std::min({a.position.w, b.position.w, c.position.w}) <= 0) return;
-    triangles_.push_back(
-        {{ToScreen(a), ToScreen(b), ToScreen(c)}, paints_.size() - 1, order_.layer, order_.order, distance});
+    const std::array on_screen{ToScreen(a), ToScreen(b), ToScreen(c)};
+    if (paints_.back().cull_back && RunsAnticlockwise(on_screen)) return;
+    triangles_.push_back({on_screen, paints_.size() - 1, order_.layer, order_.order, distance});
   };
   const auto inside = [](const ClipVertex& corner) {
     return std::ranges::all_of(kClipPlanes,

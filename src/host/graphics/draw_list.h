@@ -28,7 +28,7 @@ Vector2 SnapToPixel(Vector2 point);
 
 /// How a set of triangles is painted.
 struct Paint {
-  /// The main texture and colour of a material, which may be null.
+  /// The main texture, the colour and the keyword "CULL_BACK" of a material, which may be null.
   static Paint From(const Material* material);
 
   /// Null for plain colour.
@@ -38,6 +38,8 @@ struct Paint {
   std::optional<Rect> clip;
   /// Moves the corners to whole pixels, which keeps flat art sharp and free of seams.
   bool snap = false;
+  /// Leaves out the triangles that run anticlockwise on the screen. Sorting alone lets a solid's far side show through.
+  bool cull_back = false;
 };
 
 /// Triangles are drawn by layer, then by order, then from far to near, and otherwise as they were added.
