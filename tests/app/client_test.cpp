@@ -44,6 +44,12 @@ TEST_F(ClientTest, AFirstStartUpdatesAndASecondDownloadsNothing) {
   EXPECT_THAT(TakeDownloads(), IsEmpty());
 }
 
+TEST_F(ClientTest, TheScriptsHearOfEffectsInABattleThatWasLeftInMidCastAndEnteredAgain) {
+  EXPECT_THAT(Play("tap updateBtn\ntap BattleButton\ntap VolleyButton\nframes 55\ntap BackButton\n"
+                   "tap BattleButton\ntap VolleyButton\nwait HitCount\nquit"),
+              AllOf(HasSubstr("Battle: hit 3 shows Impact"), Not(HasSubstr("Error: ")), Not(HasSubstr("Exception: "))));
+}
+
 TEST_F(ClientTest, AScriptsOnlyUpdateFetchesOnlyScriptsAndEmptyOnesWithoutAPrompt) {
   Install({});
   Play(kUpdateAndQuit);

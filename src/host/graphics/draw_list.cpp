@@ -56,7 +56,9 @@ Vector2 SnapToPixel(Vector2 point) {
 
 Paint Paint::From(const Material* material) {
   if (!material) return {};
-  return {.texture = material->MainTexture(), .tint = material->MainColor(), .cull_back = material->IsKeywordEnabled("CULL_BACK")};
+  return {.texture = material->MainTexture(),
+          .tint = material->MainColor(),
+          .cull_back = material->IsKeywordEnabled("CULL_BACK")};
 }
 
 DrawList::DrawList(const Camera* camera)
