@@ -8,6 +8,7 @@
 #include "host/motion/particle_system_renderer.h"
 #include "host/motion/timeline_player.h"
 #include "host/motion/timeline_tracks.h"
+#include "host/motion/tween.h"
 #include "host/motion/virtual_camera.h"
 
 namespace host {
@@ -52,6 +53,28 @@ void RegisterTimeline(TypeRegistry& types) {
   types.Add<TimelinePlayer, Component>("Host.TimelinePlayer");
 }
 
+void RegisterTweens(TypeRegistry& types) {
+  using enum Ease;
+  types.AddEnum<Ease>("Host.Ease", {{"Linear", Linear},
+                                    {"InSine", InSine},
+                                    {"OutSine", OutSine},
+                                    {"InOutSine", InOutSine},
+                                    {"InQuad", InQuad},
+                                    {"OutQuad", OutQuad},
+                                    {"InOutQuad", InOutQuad},
+                                    {"InCubic", InCubic},
+                                    {"OutCubic", OutCubic},
+                                    {"InOutCubic", InOutCubic},
+                                    {"InQuart", InQuart},
+                                    {"OutQuart", OutQuart},
+                                    {"InOutQuart", InOutQuart},
+                                    {"InQuint", InQuint},
+                                    {"OutQuint", OutQuint},
+                                    {"InOutQuint", InOutQuint}});
+  types.Add<Tween, Object>("Host.Tween");
+  types.Add<Sequence, Tween>("Host.Sequence");
+}
+
 }  // namespace
 
 void RegisterMotionTypes(TypeRegistry& types) {
@@ -59,6 +82,7 @@ void RegisterMotionTypes(TypeRegistry& types) {
   types.Add<Cloth, Component>("Host.Cloth");
   RegisterAnimation(types);
   RegisterTimeline(types);
+  RegisterTweens(types);
   types.Add<ParticleSystem, Component>("Host.ParticleSystem");
   types.Add<ParticleSystemRenderer, Renderer>("Host.ParticleSystemRenderer");
 }
