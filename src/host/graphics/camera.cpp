@@ -54,8 +54,10 @@ Camera* Camera::Main() {
 }
 
 Camera* Camera::Current() {
-  Camera* const drawing = World::Get<Cameras>().drawing.Get();
-  return drawing ? drawing : Main();
+  const Cameras& cameras = World::Get<Cameras>();
+  if (cameras.drawing) return cameras.drawing.Get();
+  if (Camera* const main = Main()) return main;
+  return cameras.running.empty() ? nullptr : cameras.running.back();
 }
 
 std::vector<Ref<Camera>> Camera::All() {

@@ -35,7 +35,7 @@ class Camera final : public Component {
 
   /// The first running camera whose object is tagged `kMainTag`; null when there is none.
   static Camera* Main();
-  /// The one that is drawing; between pictures, the main one.
+  /// The one that is drawing; between pictures the main one, or else any that is running.
   static Camera* Current();
   /// The running ones, in the order in which they draw.
   static std::vector<Ref<Camera>> All();

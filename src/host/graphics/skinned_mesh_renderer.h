@@ -16,6 +16,8 @@ class SkinnedMeshRenderer final : public MeshRenderer {
 
   /// One for each bind pose of the mesh.
   std::vector<Ref<Transform>> bones;
+  /// Kept as state: every mesh is posed when it is drawn.
+  bool update_when_offscreen = false;
 
  private:
   void Submit(DrawList& list, const Paint& paint) override;
