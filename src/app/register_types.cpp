@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "cutscene/cutscene_types.h"
 #include "engine/buffers/buffer_types.h"
 #include "engine/config/config_types.h"
 #include "engine/indices/index_types.h"
@@ -53,6 +54,7 @@ void RegisterTypes() {
   RegisterEffectTypes(types);
   RegisterAnimationTypes(types);
   host::RegisterAudioTypes(types);
+  Corvane::RegisterCutsceneTypes(types);
   RegisterPlatformTypes(types);
   RegisterArchiveTypes(types);
   ZephonEngine::RegisterBufferTypes(types);
