@@ -14,6 +14,8 @@ local Screens = {}
 -- Those that the home screen lists, in order. Each has the text "screen_NAME".
 Screens.listed = {
   "Battle",
+  "Cutscene",
+  "Timeline",
 }
 
 local current, panel, backdrop, loading
