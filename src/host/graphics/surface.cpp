@@ -1,6 +1,7 @@
 #include "host/graphics/surface.h"
 
 #include <cstring>
+#include <numeric>
 
 #include "host/graphics/geometry.h"
 
@@ -11,6 +12,9 @@ constexpr std::string_view kCannotDraw = "nothing can be drawn";
 
 /// In texels: more than any rounding error, and too little to be seen.
 constexpr float kTexelBias = 0.01f;
+
+/// The rasteriser's areas are eight times those in pixels; this leaves it half of its range to spare.
+constexpr float kMaxAreaTimesTexels = 1 << 27;
 
 bool SameState(const Paint& a, const Paint& b) { return a.texture == b.texture && a.clip == b.clip; }
 
@@ -40,6 +44,60 @@ bool RunsStraight(const SDL_Vertex& from, const SDL_Vertex& to, const Texture* t
   return std::abs(texels[along]) >= 1 && texels[1 - along] == 0;
 }
 
+bool StartsWithQuad(std::span<const SDL_Vertex> vertices) {
+  return vertices.size() >= 6 && Same(vertices[2], vertices[3]) && Same(vertices[0], vertices[5]);
+}
+
+bool CanCopy(std::span<const SDL_Vertex> quad, const Texture* texture) {
+  return RunsStraight(quad[0], quad[1], texture) && RunsStraight(quad[1], quad[2], texture) &&
+         RunsStraight(quad[2], quad[4], texture);
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  using std::midpoint;
+  return {{midpoint(a.position.x, b.position.x), midpoint(a.position.y, b.position.y)},
+          {midpoint(a.color.r, b.color.r), midpoint(a.color.g, b.color.g), midpoint(a.color.b, b.color.b),
+           midpoint(a.color.a, b.color.a)},
+          {midpoint(a.tex_coord.x, b.tex_coord.x), midpoint(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+void AddQuartered(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float max_area,
+                  std::vector<SDL_Vertex>& pieces) {
+  const Vector2 ab(b.position.x - a.position.x, b.position.y - a.position.y);
+  const Vector2 ac(c.position.x - a.position.x, c.position.y - a.position.y);
+  if (std::abs(ab.x * ac.y - ab.y * ac.x) / 2 <= max_area) {
+    pieces.insert(pieces.end(), {a, b, c});
+    return;
+  }
+  const SDL_Vertex d = Midpoint(a, b), e = Midpoint(b, c), f = Midpoint(c, a);
+  AddQuartered(a, d, f, max_area, pieces);
+  AddQuartered(d, b, e, max_area, pieces);
+  AddQuartered(f, e, c, max_area, pieces);
+  AddQuartered(d, e, f, max_area, pieces);
+}
+
+/// SDL's software rasteriser multiplies a triangle's area by its texels in 32 bits, and reads outside the texture when
+/// that overflows. So large triangles are cut up, unless they form a quad of one colour, which is copied.
+std::vector<SDL_Vertex> CutLargeTriangles(std::span<const SDL_Vertex> vertices, const Texture& texture) {
+  const float max_area = kMaxAreaTimesTexels / static_cast<float>(std::max({texture.Width(), texture.Height(), 256}));
+  std::vector<SDL_Vertex> pieces;
+  pieces.reserve(vertices.size());
+  while (!vertices.empty()) {
+    const auto same_color = [&](const SDL_Vertex& v) {
+      return !std::memcmp(&v.color, &vertices[0].color, sizeof(v.color));
+    };
+    const bool copied =
+        StartsWithQuad(vertices) && CanCopy(vertices, &texture) && std::ranges::all_of(vertices.first(6), same_color);
+    if (copied) {
+      pieces.insert(pieces.end(), vertices.begin(), vertices.begin() + 6);
+    } else {
+      AddQuartered(vertices[0], vertices[1], vertices[2], max_area, pieces);
+    }
+    vertices = vertices.subspan(copied ? 6 : 3);
+  }
+  return pieces;
+}
+
 /// A copy truncates where its source starts, and how far that runs, and would lose a texel to a rounding error.
 void GuardTexels(std::span<SDL_Vertex> quad, const Texture& texture) {
   const SDL_Vertex a = quad[0], c = quad[2];
@@ -57,11 +115,11 @@ void GuardTexels(std::span<SDL_Vertex> quad, const Texture& texture) {
 /// and otherwise rasterises it, which blurs small text. So each quad is split that way just when a copy would be right.
 void SplitQuadsForCopying(std::span<SDL_Vertex> vertices, const Texture* texture) {
   while (vertices.size() >= 6) {
-    const bool is_quad = Same(vertices[2], vertices[3]) && Same(vertices[0], vertices[5]);
+    const bool is_quad = StartsWithQuad(vertices);
     if (is_quad) {
       const SDL_Vertex a = vertices[0], b = vertices[1], c = vertices[2], d = vertices[4];
       const bool falls = (c.position.x - a.position.x) * (c.position.y - a.position.y) > 0;
-      const bool can_copy = RunsStraight(a, b, texture) && RunsStraight(b, c, texture) && RunsStraight(c, d, texture);
+      const bool can_copy = CanCopy(vertices, texture);
       if (falls != can_copy) std::ranges::copy(std::array{b, c, d, d, a, b}, vertices.begin());
       if (can_copy && texture) GuardTexels(vertices.first(6), *texture);
     }
@@ -125,6 +183,7 @@ void Surface::Flush(const Paint& paint) {
   if (!SDL_RectEmpty(&clip)) {
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     SDL_Texture* const texture = paint.texture ? Uploaded(*paint.texture) : nullptr;
+    if (paint.texture) batch_ = CutLargeTriangles(batch_, *paint.texture);
     SplitQuadsForCopying(batch_, paint.texture.get());
     SDL_RenderGeometry(renderer_.get(), texture, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
   }

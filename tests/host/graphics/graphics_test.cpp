@@ -102,6 +102,17 @@ TEST_F(GraphicsTest, LinesAndSpritesAreDrawnAndBrokenMeshesAreNot) {
   EXPECT_EQ(ColorAt(400, 300), "#000000");
 }
 
+TEST_F(GraphicsTest, AHugeTexturedTriangleStaysInsideItsTexture) {
+  MakeCamera(R"(, "orthographic": true, "orthographicSize": 3)");
+  SceneObject& sprite =
+      Spawn(R"({"name": "Sprite", "transform": {"position": [0, 0, 1], "rotation": [0, 0, 10]}, "components": [
+      {"type": "SpriteRenderer", "sprite": {"pixelsPerUnit": 100, "texture": {"width": 1024, "height": 1024, "color": "#0000FF"}}}]})");
+  for (const float scale : {1.2f, 3.0f}) {
+    sprite.GetTransform().SetLocalScale(Vector3(scale));
+    for (const auto& [x, y] : {std::pair{30, 40}, {770, 40}, {770, 560}}) EXPECT_EQ(ColorAt(x, y), "#0000FF") << scale;
+  }
+}
+
 TEST_F(GraphicsTest, ACameraEffectCoversItsCamerasPictureButNotTheOverlay) {
   struct Veil : Component, CameraEffect {
     void OnCameraDrawn(DrawList& screen) override {
