@@ -9,6 +9,7 @@
 #include "host/motion/clip_player.h"
 #include "presentation/sound/sound_manager.h"
 #include "support/resource_test.h"
+#include "support/ui_test.h"
 
 namespace Corvane::Cutscence {
 namespace {
@@ -267,7 +268,7 @@ TEST_F(CutsceneTest, StepsThatFailOrTakeNoTimeRunInOneFrame) {
         Step("AnimateCamera", R"("_cameraId": "Camera1", "_trigger": "A")"),
         Step("AnimateCamera", R"("_cameraId": "Camera1", "_trigger": "B")"),
         Step("AnimateCamera", R"("_cameraId": "Camera1", "_trigger": "C")"),
-        Step("Fade", R"("_cameraId": "Camera1", )" + kRising)});
+        Step("Fade", R"("_cameraId": "Camera1", "_color": "#FF0000", )" + kRising)});
   Lua("Begin()");
   ClearLog();
   RunFrames(6);
@@ -281,6 +282,7 @@ TEST_F(CutsceneTest, StepsThatFailOrTakeNoTimeRunInOneFrame) {
   EXPECT_TRUE(animator.CurrentState() == "Still" && animator.GetBool("B") && animator.GetBool("C"));
   RunFrames();
   EXPECT_EQ(Root().GetComponent<CutscenePlayer>()->FadeMaterial()->GetFloat("_Force"), 1);
+  EXPECT_EQ(test::UiScreen::ColorAt(10, 10), "#FF0000");
 }
 
 TEST_F(CutsceneTest, ATriggerThatChangesNothingDoesNotStallForGood) {
