@@ -22,7 +22,9 @@
 #include "localization/localization_types.h"
 #include "platform/platform_types.h"
 #include "presentation/animation/animation_types.h"
+#include "presentation/animation/appearance/appearance_types.h"
 #include "presentation/effects/effect_types.h"
+#include "presentation/rendering/rendering_types.h"
 #include "presentation/sound/sound_types.h"
 #include "presentation/trails/trail_types.h"
 #include "resources/facade/resource_types.h"
@@ -55,6 +57,8 @@ void RegisterTypes() {
   RegisterAnimationTypes(types);
   host::RegisterAudioTypes(types);
   Corvane::RegisterCutsceneTypes(types);
+  RegisterAppearanceTypes(types);
+  RegisterRenderingTypes(types);
   RegisterPlatformTypes(types);
   RegisterArchiveTypes(types);
   ZephonEngine::RegisterBufferTypes(types);
