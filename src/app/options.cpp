@@ -68,6 +68,7 @@ void DeclareBuild(CLI::App& parser, Options& options) {
   parser.add_option("--ca-file", options.ca_file, "One more trusted certificate")->check(CLI::ExistingFile);
   parser.add_option("--channel", build.channel, "The build's channel")->capture_default_str();
   parser.add_option("--store-page", build.store_page, "What a forced update opens");
+  parser.add_option("--sdk-login-token", build.sdk_login_token, "What the stand-by SDK answers a login with");
 }
 
 }  // namespace

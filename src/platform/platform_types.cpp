@@ -4,6 +4,10 @@
 #include "platform/analytics/nuvo_sdk.h"
 #include "platform/crash/firebase_crash_manager.h"
 #include "platform/crash/log_util.h"
+#include "platform/notifications/notification_manager.h"
+#include "platform/notifications/remote_notification_instance.h"
+#include "platform/sdk/sdk_manager.h"
+#include "platform/sdk/sdk_message_receiver.h"
 #include "platform/social/social_kit.h"
 #include "platform/social/social_manager.h"
 
@@ -19,4 +23,9 @@ void RegisterPlatformTypes(host::TypeRegistry& types) {
   types.Add<StoreKit, host::Component>("StoreKit");
   types.AddStatic<SocialManager>("SocialManager");
   types.AddStatic<AppRateManager>("AppRateManager");
+
+  types.Add<RemoteNotificationInstance, host::Component>("RemoteNotificationInstance");
+  types.Add<NotificationManager, host::Component>("NotificationManager");
+  types.AddStatic<SdkManager>("SdkManager");
+  types.Add<SdkMessageReceiver, host::Component>("SdkMessageReceiver");
 }

@@ -15,6 +15,8 @@ struct BuildSettings {
   std::string channel = kOfficialChannel;
   /// Opened when the player must update the app itself.
   std::string store_page = "market://details?id=com.velkor.palemoor";
+  /// What the stand-by SDK bridge answers a login with.
+  std::string sdk_login_token = "5820417396";
 
   /// "HOST[:PORT]" of the server-list service. The default is a name that never resolves.
   std::string server_list_host = "serverlist.invalid";

@@ -18,6 +18,23 @@ void PrintLine(const LogEntry& entry) {
   std::fflush(stdout);
 }
 
+/// A worker's line on its way to the main thread. Repeats of it are only counted, so that a worker which writes one
+/// line for every block of a large file does not fill the memory while the main thread is busy.
+struct PostedLine {
+  bool Repeats(const LogEntry& other) const {
+    return entry.type == other.type && entry.message == other.message && entry.stack_trace == other.stack_trace;
+  }
+
+  const LogEntry entry;
+  /// 0 once the main thread has taken it.
+  int count = 1;
+};
+
+/// Under the log's lock.
+struct LatestPostedLine {
+  std::shared_ptr<PostedLine> line;
+};
+
 }  // namespace
 
 std::string_view ToString(LogType type) {
@@ -59,11 +76,21 @@ void Log::Write(LogEntry entry) {
     const std::lock_guard lock(log.mutex_);
     log.sink_(entry);
   }
-  if (MainThread::IsCurrent()) {
-    log.Announce(entry);
-  } else {
-    MainThread::Post([&log, entry = std::move(entry)] { log.Announce(entry); });
+  if (MainThread::IsCurrent()) return log.Announce(entry);
+
+  std::shared_ptr<PostedLine>& latest = World::Get<LatestPostedLine>().line;
+  const std::lock_guard lock(log.mutex_);
+  if (latest && latest->count > 0 && latest->Repeats(entry)) {
+    ++latest->count;
+    return;
   }
+  latest = std::make_shared<PostedLine>(std::move(entry));
+  MainThread::Post([&log, line = latest] {
+    std::unique_lock taking(log.mutex_);
+    const int count = std::exchange(line->count, 0);
+    taking.unlock();
+    for (int i = 0; i < count; ++i) log.Announce(line->entry);
+  });
 }
 
 void Log::SetSink(Sink sink) {

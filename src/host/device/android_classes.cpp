@@ -3,12 +3,15 @@
 #include <random>
 
 #include <fmt/core.h>
+#include <sys/statvfs.h>
 
 #include "host/base/environment.h"
 #include "host/base/json.h"
 #include "host/base/text.h"
+#include "host/device/activity_download.h"
 #include "host/device/android.h"
 #include "host/device/device.h"
+#include "host/device/notification_center.h"
 
 namespace host {
 namespace {
@@ -86,10 +89,29 @@ void DefineActivity(const Definer& method) {
   method("Logout", "()V");
   method("SetDebugState", "(Z)V");
   method("GetPackage", "()S", Returns(std::string(Environment::kApplicationId)));
+  method("HttpDownload", "(SSSSS)V", [](const AndroidArguments& a) {
+    ActivityDownload::Start({TextAt(a, 0), TextAt(a, 1), TextAt(a, 2), TextAt(a, 3), TextAt(a, 4)});
+    return AndroidValue();
+  });
   method("runOnUiThread", "(Ljava/lang/Runnable;)V", [](const AndroidArguments& arguments) {
     if (const auto& runnable = std::get<AndroidRunnable>(arguments[0])) runnable();
     return AndroidValue();
   });
+}
+
+struct statvfs FileSystemOf(const AndroidArguments& arguments) {
+  struct statvfs figures = {};
+  const std::string& path = TextAt(arguments, 0);
+  if (statvfs(path.c_str(), &figures) != 0) throw std::system_error(errno, std::generic_category(), path);
+  return figures;
+}
+
+void DefineStorage(const Definer& method) {
+  method("getDataDirectory", "()S", [](const AndroidArguments&) { return Environment::Current().device_folder; });
+  method("getAvailableBlocks", "(S)J",
+         [](const AndroidArguments& arguments) { return static_cast<std::int64_t>(FileSystemOf(arguments).f_bavail); });
+  method("getBlockSize", "(S)J",
+         [](const AndroidArguments& arguments) { return static_cast<std::int64_t>(FileSystemOf(arguments).f_frsize); });
 }
 
 void DefineAnalytics(const Definer& method) {
@@ -139,13 +161,17 @@ void DefineCrashAndPush(const Definer& method) {
   method("UnSubscribeToTopic", "(S)V");
   method("ClearAllSubscribeTopic", "()V");
   method("SetUserProperty", "(SS)V");
-  method("CancelNotification", "()V");
+  method("CancelNotification", "()V", [](const AndroidArguments&) {
+    NotificationCenter::Current().DismissAll();
+    return AndroidValue();
+  });
 }
 
 }  // namespace
 
 void DefineAndroidClasses(FunctionRef<AndroidClass&(const std::string&)> declare) {
   DefineActivity({declare(kActivityClass), Binding::Instance});
+  DefineStorage({declare(kStorageClass), Binding::Static});
   DefineAnalytics({declare("com.velkor.palemoor.social.Nuvo"), Binding::Static});
   DefineSocial({declare("com.velkor.palemoor.social.Social"), Binding::Static});
   DefineCrashAndPush({declare("com.velkor.palemoor.notification.FirebaseInstance"), Binding::Static});

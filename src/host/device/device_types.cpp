@@ -3,6 +3,7 @@
 #include "host/base/type.h"
 #include "host/device/android.h"
 #include "host/device/device.h"
+#include "host/device/notification_scheduler.h"
 #include "host/device/screen.h"
 
 namespace host {
@@ -13,6 +14,7 @@ void RegisterDeviceTypes(TypeRegistry& types) {
   types.AddStatic<Android>("Host.Android").Static("Calls", [] {
     return std::vector<std::string>(Android::Calls().begin(), Android::Calls().end());
   });
+  types.Add<NotificationScheduler, Component>("Host.NotificationScheduler");
   types.AddEnum<Network>("Host.Network",
                          {{"None", Network::None}, {"Carrier", Network::Carrier}, {"Wifi", Network::Wifi}});
 }
