@@ -11,11 +11,16 @@ void Tell(const Ref<SceneObject>& object, void (Handler::*handle)(PointerEvent&)
   if (object) ForEachRunning<Handler>(*object, [&](Handler& handler) { (handler.*handle)(event); });
 }
 
+bool Claims(const auto&) { return true; }
+bool Claims(const DragHandler& handler) { return handler.ClaimsDrags(); }
+
 /// The first object with such a handler, from this one upwards.
 template <class Handler>
 SceneObject* Receiver(const Ref<SceneObject>& object) {
   for (Transform* at = object ? &object->GetTransform() : nullptr; at; at = at->Parent()) {
-    if (FindRunning<Handler>(at->Owner())) return &at->Owner();
+    bool claimed = false;
+    ForEachRunning<Handler>(at->Owner(), [&](const Handler& handler) { claimed = claimed || Claims(handler); });
+    if (claimed) return &at->Owner();
   }
   return nullptr;
 }

@@ -36,8 +36,9 @@ bool Graphic::IsHit(Vector2 screen, const Camera* camera) const {
   if (!raycast_target_ || !FindRect() || !GetRect().ContainsScreenPoint(screen, camera)) return false;
   bool accepted = true;
   for (const Transform* at = &GetTransform(); at && accepted; at = at->Parent()) {
-    ForEachRunning<RaycastFilter>(
-        at->Owner(), [&](const RaycastFilter& filter) { accepted = accepted && filter.AcceptsHit(screen, camera); });
+    ForEachRunning<RaycastFilter>(at->Owner(), [&](const RaycastFilter& filter) {
+      if (at == &GetTransform() || filter.FiltersChildren()) accepted = accepted && filter.AcceptsHit(screen, camera);
+    });
     const Canvas* const canvas = at->Owner().GetComponent<Canvas>();
     if (canvas && canvas->OverridesSorting()) break;
   }

@@ -16,6 +16,8 @@ class RaycastFilter {
  public:
   /// `camera` is null on an overlay canvas.
   virtual bool AcceptsHit(Vector2 screen, const Camera* camera) const = 0;
+  /// False for one that speaks for its own object alone.
+  virtual bool FiltersChildren() const { return true; }
 
  protected:
   ~RaycastFilter() = default;

@@ -79,6 +79,8 @@ class ClickHandler {
 class DragHandler {
  public:
   virtual ~DragHandler() = default;
+  /// False for one that only listens in on the drags that another handler on its object draws there.
+  virtual bool ClaimsDrags() const { return true; }
   /// At the press.
   virtual void OnPotentialDrag(PointerEvent&) {}
   virtual void OnBeginDrag(PointerEvent&) {}

@@ -116,10 +116,13 @@ void ScrollView::LateUpdate() {
   if (dragging_ && inertia_ && seconds > 0) velocity_ = Lerp(velocity_, moved / seconds, seconds * kSpeedTracking);
   const bool content_changed = Change(last_content_, ContentBounds());
   const bool view_changed = Change(last_view_, Viewport().LocalRect());
-  if (content_changed || view_changed) ValueChanged.Raise(NormalizedPosition());
+  // The bounds of a very long content are too coarse to show a small move.
+  if (content_changed || view_changed || moved != Vector2()) ValueChanged.Raise(NormalizedPosition());
 }
 
 void ScrollView::OnDisable() {
+  // Whatever is done to the content meanwhile is reported, even when the ends then bring it back to where it was.
+  last_content_ = {};
   dragging_ = false;
   StopMovement();
 }
@@ -145,10 +148,13 @@ Vector2 ScrollView::Overshoot(Vector2 anchored_position) const {
   if (movement_ == ScrollMovement::Unrestricted) return overshoot;
   const Rect content = ContentBounds(), view = Viewport().LocalRect();
   const Vector2 shift = anchored_position - content_->AnchoredPosition();
+  // Taken from the corner itself where that is the edge: the low edge plus a very great length is too coarse.
+  const Vector2 corner = Viewport().InverseTransformPoint(content_->WorldCorners()[2]);
+  const Vector2 high_edge = glm::mix(content.Max(), corner, glm::greaterThan(content.Size(), view.Size() + 1.0f));
   for (const Axis axis : kAxes) {
     if (!Scrolls(axis)) continue;
     const float low_gap = content.Min()[axis] + shift[axis] - view.Min()[axis];
-    const float high_gap = view.Max()[axis] - content.Max()[axis] - shift[axis];
+    const float high_gap = view.Max()[axis] - high_edge[axis] - shift[axis];
     overshoot[axis] = low_gap > kNegligible ? -low_gap : high_gap > kNegligible ? high_gap : 0;
   }
   return overshoot;

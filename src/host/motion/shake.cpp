@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
-#include "host/base/world.h"
+#include "host/base/random.h"
 
 namespace host {
 namespace {
@@ -13,14 +12,7 @@ constexpr int kFewestSwings = 2;
 constexpr int kMostSwings = 10000;
 constexpr float kHalfTurn = 180;
 
-/// Seeded alike in every run, so that a recorded input file gives the same pictures.
-struct ShakeDice {
-  std::minstd_rand generator;
-};
-
-float RandomAngle(float limit) {
-  return limit * std::uniform_real_distribution<float>(-1, 1)(World::Get<ShakeDice>().generator);
-}
+float RandomAngle(float limit) { return Random::Range(-limit, limit); }
 
 /// The offsets at which the shake turns round, from rest to rest.
 std::vector<Vector3> TurningPoints(const Shake& shake) {

@@ -120,12 +120,15 @@ void GameObjectPool::Release(host::SceneObject* object, bool destroy) {
 
   // While its callbacks run it is neither in use nor free, so that they can neither give it back nor be handed it.
   pooled->inUse = false;
-  object->GetTransform().SetParent(RootFor(*object), host::Keep::Local);
+  host::Transform* const root = RootFor(*object);
+  object->GetTransform().SetParent(root, host::Keep::Local);
+  // One that is being destroyed with its screen cannot be moved, and must not be handed out again.
+  const bool doomed = object->GetTransform().Parent() != root;
   if (!object->IsDestroyed()) object->SetActive(false);
   if (!Find(id)) return;
 
   --stock->inUse;
-  stock->free.push_back(id);
+  doomed ? Forget(id) : stock->free.push_back(id);
   const bool template_is_gone = !stock->original;
   if (template_is_gone || (destroy && stock->inUse == 0)) Drop(*stock);
 }
