@@ -65,6 +65,10 @@ void DeclareBuild(CLI::App& parser, Options& options) {
   BuildSettings& build = options.build;
   parser.add_option("--server-list-host", build.server_list_host, "The server-list service")->type_name("HOST[:PORT]");
   parser.add_option("--app-id", build.app_id, "Names the app to the server-list service");
+  parser.add_option("--translate-host", build.translate_host, "The translation service")->type_name("HOST[:PORT]");
+  parser.add_option("--translate-project-id", build.translate_project_id, "Names the app to the translation service");
+  parser.add_option("--translate-secret-key", build.translate_secret_key,
+                    "Signs the requests to it; best kept in --config");
   parser.add_option("--ca-file", options.ca_file, "One more trusted certificate")->check(CLI::ExistingFile);
   parser.add_option("--channel", build.channel, "The build's channel")->capture_default_str();
   parser.add_option("--store-page", build.store_page, "What a forced update opens");

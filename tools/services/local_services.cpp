@@ -25,6 +25,7 @@ LocalServices::LocalServices(Options given)
       api(certificate),
       content(options.secure_content ? std::optional(certificate) : std::nullopt) {
   api.Route(ServerListService::kPath, [this](const Request& request) { return server_list.Answer(request); });
+  api.Route(TranslationService::kPath, [this](const Request& request) { return translation.Answer(request); });
   content.Route("/", ServeFolder(options.published_folder));
   if (host::FileExists(ReleaseFile(options))) Publish();
 }
@@ -47,7 +48,12 @@ void LocalServices::Publish(const ServerRecord& changes) {
 }
 
 std::map<std::string, std::string> LocalServices::ClientOptions() const {
-  return {{"server-list-host", api.Host()}, {"app-id", options.app_id}, {"ca-file", certificate.certificate_file}};
+  return {{"server-list-host", api.Host()},
+          {"app-id", options.app_id},
+          {"ca-file", certificate.certificate_file},
+          {"translate-host", api.Host()},
+          {"translate-project-id", translation.project_id},
+          {"translate-secret-key", translation.secret_key}};
 }
 
 }  // namespace services

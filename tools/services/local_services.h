@@ -6,6 +6,7 @@
 #include "services/echo_server.h"
 #include "services/http_server.h"
 #include "services/server_list_service.h"
+#include "services/translation_service.h"
 
 namespace services {
 
@@ -39,6 +40,7 @@ class LocalServices {
   const Options options;
   const Certificate certificate;
   ServerListService server_list;
+  const TranslationService translation{.project_id = "31415926", .secret_key = NewSecretKey()};
   /// Always HTTPS.
   HttpServer api;
   HttpServer content;

@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
   std::string config_file;
   std::vector<std::pair<std::string, std::string>> changes;
 
-  CLI::App app("The server list, the content server and an echoing game server, on free loopback ports.");
+  CLI::App app(
+      "The server list, the translation service, the content server and an echoing game server, on free loopback "
+      "ports.");
   app.add_option("published", options.published_folder, "The tree that the packer wrote for a content server")
       ->required()
       ->check(CLI::ExistingDirectory);

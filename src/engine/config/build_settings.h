@@ -22,4 +22,10 @@ struct BuildSettings {
   std::string server_list_host = "serverlist.invalid";
   /// Names the app to that service, and is the source of the key that signs the requests.
   std::string app_id = "100000000001";
+
+  /// "HOST[:PORT]" of the translation service, the app's id there, and the key that signs the requests, which must
+  /// never be logged.
+  std::string translate_host = "translate.invalid";
+  std::string translate_project_id;
+  std::string translate_secret_key;
 };
