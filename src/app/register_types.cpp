@@ -19,7 +19,10 @@
 #include "host/motion/motion_types.h"
 #include "host/scene/scene_types.h"
 #include "host/script/script_types.h"
+#include "localization/formats/format_types.h"
 #include "localization/localization_types.h"
+#include "localization/translation/translation_types.h"
+#include "localization/word_filter/word_filter_types.h"
 #include "platform/platform_types.h"
 #include "presentation/animation/animation_types.h"
 #include "presentation/animation/appearance/appearance_types.h"
@@ -28,8 +31,15 @@
 #include "presentation/sound/sound_types.h"
 #include "presentation/trails/trail_types.h"
 #include "resources/facade/resource_types.h"
+#include "ui/bridge/bridge_types.h"
 #include "ui/cameras/camera_types.h"
+#include "ui/common/common_types.h"
+#include "ui/fitters/fitter_types.h"
+#include "ui/images/image_types.h"
+#include "ui/lists/list_types.h"
 #include "ui/restart/restart_bg.h"
+#include "ui/screenshot/screenshot_types.h"
+#include "ui/tutorial/tutorial_types.h"
 #include "update/archives/archive_types.h"
 #include "update/flows/flow_types.h"
 #include "update/hot_fix/hot_fix_types.h"
@@ -60,6 +70,16 @@ void RegisterTypes() {
   RegisterAppearanceTypes(types);
   RegisterRenderingTypes(types);
   RegisterPlatformTypes(types);
+  RegisterFormatTypes(types);
+  RegisterWordFilterTypes(types);
+  RegisterTranslationTypes(types);
+  RegisterCommonUiTypes(types);
+  RegisterListTypes(types);
+  RegisterImageTypes(types);
+  RegisterFitterTypes(types);
+  RegisterTutorialTypes(types);
+  RegisterScreenshotTypes(types);
+  RegisterUiBridgeTypes(types);
   RegisterArchiveTypes(types);
   ZephonEngine::RegisterBufferTypes(types);
   ZephonEngine::RegisterNetworkTypes(types);

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "host/base/object.h"
+
+void RegisterListTypes(host::TypeRegistry& types);
