@@ -13,6 +13,7 @@ local Screens = {}
 
 -- Those that the home screen lists, in order. Each has the text "screen_NAME".
 Screens.listed = {
+  "Camp",
   "Battle",
   "Cutscene",
   "Timeline",

@@ -32,10 +32,7 @@ function Ui.Text(root, name)
 end
 
 function Ui.OnClick(object, action)
-  object:GetComponent(Host.Button):AddClickListener(function()
-    SoundManager.Instance:PostEvent("click", object)
-    action()
-  end)
+  ZephonEngine.UIEventListener.AddButtonClick(object, function() action() end, true)
 end
 
 function Ui.Confirm(key, onConfirmed)
