@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -121,6 +122,23 @@ TEST_F(ClientTest, AFailedDownloadIsRetriedWithOnlyWhatIsMissing) {
   const std::vector<std::string> downloads = TakeDownloads();
   EXPECT_EQ(std::ranges::count(downloads, "/Android/Lua/64/Edition.lua.bytes"), kAttempts + 1);
   EXPECT_EQ(std::ranges::count(downloads, "/Android/Version/FileIndex.bytes"), 1);
+}
+
+TEST_F(ClientTest, AnIndexThatWasDamagedOnTheDeviceIsFetchedAgain) {
+  Play("wait updateBtn\nquit");
+  for (const auto& index : std::filesystem::directory_iterator(Writable("Version"))) host::WriteFile(index.path(), "");
+  EXPECT_THAT(Play(kUpdateAndQuit), HasSubstr("Main: edition 2"));
+}
+
+TEST_F(ClientTest, AWipeThatFailedIsTriedAgainAtTheNextStart) {
+  const std::string root = std::filesystem::path(Writable("")).parent_path();
+  host::WriteFile(root, "a file where the folder belongs");
+  Play("wait downloadFailedButton\nquit");
+
+  std::filesystem::remove(root);
+  host::WriteFile(Writable("left-by-an-older-app.txt"), "x");
+  Play("wait updateBtn\nquit");
+  EXPECT_FALSE(host::FileExists(Writable("left-by-an-older-app.txt")));
 }
 
 TEST_F(ClientTest, AnUnusableServerEntryEndsInTheFailurePanel) {

@@ -34,6 +34,8 @@ class FileManager : public BaseManager {
   std::string FullDynamicLuaIndicesPath() const;
   std::string FullAppDependenceIndicesUrl() const;
   std::string FullDynamicDependenceIndicesPath() const;
+  /// The full path of a file below the writable root. Empty, after an error line, for a path that leads outside.
+  std::string WritablePath(const std::string& relative) const;
 
   /// The lookup in force. Never null.
   const std::shared_ptr<ResBundleIndices>& ResIndices() const { return m_ResBundleIndices; }
@@ -91,8 +93,6 @@ class FileManager : public BaseManager {
  private:
   using Installer = void (FileManager::*)(host::Object* sender);
 
-  /// Empty, after an error line, for a path that leads outside.
-  std::string WritablePath(const std::string& relative) const;
   // With the packaged content's version inserted.
   std::string PackagedFileIndex() const;
   std::string PackagedLuaIndex() const;

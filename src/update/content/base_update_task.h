@@ -13,7 +13,8 @@ namespace ZephonEngine {
 /// What the two content updates share: it lists what a new index has and the device lacks, lets its caller see the
 /// total, and downloads the list. Run it once. Main thread only.
 ///
-/// Without a usable index it finishes at once, with `Success` false and no `ContinueEvent`.
+/// With an index that is missing, empty or cut short by damage it finishes at once, with `Success` false and no
+/// `ContinueEvent`.
 class BaseUpdateTask : public CoroutineTask {
  public:
   /// Raised once the list is complete, even when it is empty. If it has a handler, the task then stays paused until

@@ -42,7 +42,7 @@ UpdateFilesTask::UpdateFilesTask(std::string url, std::string localPath, std::st
 host::Routine UpdateFilesTask::ListFiles(std::optional<std::vector<ListedFile>>& files) {
   const auto read = StartJob<ReadFileIndicesTask>(m_FileIndicesName);
   co_yield read->UntilDone();
-  if (!read->FileIndices()) co_return;
+  if (!read->FileIndices() || read->CutShort()) co_return;
 
   host::TextSet shipped;
   if (!m_AppFileIndicesPath.empty()) co_yield ListShipped(shipped);

@@ -32,7 +32,7 @@ UpdateLuaFilesTask::UpdateLuaFilesTask(std::string url, std::string localPath, s
 host::Routine UpdateLuaFilesTask::ListFiles(std::optional<std::vector<ListedFile>>& files) {
   const auto read = StartJob<ReadLuaIndicesTask>(m_LuaIndicesName);
   co_yield read->UntilDone();
-  if (!read->LuaIndices() || read->LuaIndices()->IsEmpty()) co_return;
+  if (!read->LuaIndices() || read->LuaIndices()->IsEmpty() || read->CutShort()) co_return;
 
   const LuaFileIndices shipped = ReadShipped(m_AppLuaIndicesPath);
   files.emplace();

@@ -62,14 +62,17 @@ namespace {
 constexpr float kKilobyte = 1024;
 constexpr auto kGeneralFailure = host::WebExceptionStatus::Success;
 
-/// Empty for a name that would lead outside the writable root.
-std::string WritablePath(const std::string& relative) {
-  return host::StaysInside(relative) ? FileUtil::PathCombine(EngineSystem::Current().PersisDataPath(), relative) : "";
-}
+FileManager& Files() { return EngineSystem::Current().FileManager(); }
 
 void DeleteIndex(const char* plainPath, const std::string& version) {
   std::error_code ignored;
-  std::filesystem::remove(WritablePath(FileUtil::VersionedName(plainPath, version)), ignored);
+  std::filesystem::remove(Files().WritablePath(FileUtil::VersionedName(plainPath, version)), ignored);
+}
+
+/// A damaged index that counted as fetched would fail every retry, and every later start.
+bool IsIntact(const std::string& relative, const std::string& md5) {
+  const std::string path = Files().WritablePath(relative);
+  return host::FileExists(path) && (md5.empty() || FileUtil::GetMD5(path) == md5);
 }
 
 std::optional<int> ParseSize(const std::string& text) { return text.empty() ? 0 : host::ParseInt(text); }
@@ -129,7 +132,7 @@ void DownloadProxy::DownloadIndex(const Index& index, bool alone, Step onFinishH
   const Half& half = *index.half;
   const char* const upgrade = alone ? half.upgrade_alone : half.upgrade;
   if (!alone) SharedLog::Info("{}", half.fetch_step);
-  if (host::FileExists(WritablePath(index.Path()))) {
+  if (IsIntact(index.Path(), index.md5)) {
     if (!alone) SharedLog::Info("{} Successfully", upgrade);
     return onFinishHandle();
   }
@@ -143,9 +146,8 @@ void DownloadProxy::DownloadIndex(const Index& index, bool alone, Step onFinishH
     Fail(download.TaskWebExceptionStatus());
   };
   const auto progressed = [this](Download&) { _loadPanel->ShowOrHideSlider(false, LoadingText("isLoading")); };
-  EngineSystem::Current().FileManager().DownloadSingleFile(_url + "/" + index.Path(), index.Path(), index.md5,
-                                                           index.size, InThisAttempt<Download>(finished),
-                                                           InThisAttempt<Download>(progressed));
+  Files().DownloadSingleFile(_url + "/" + index.Path(), index.Path(), index.md5, index.size,
+                             InThisAttempt<Download>(finished), InThisAttempt<Download>(progressed));
 }
 
 void DownloadProxy::StartUpdateOne(const Index& index) {
@@ -184,9 +186,8 @@ void DownloadProxy::StartUpdate(const Index& index, std::function<void(UpdateTas
   const auto progressed = [this, title = index.half->title](UpdateTask& task) {
     _loadPanel->ShowLoadProcess(task.Process(), LoadingText(title));
   };
-  (EngineSystem::Current().FileManager().*index.half->update)(_url, index.Path(), InThisAttempt(std::move(onFinish)),
-                                                              InThisAttempt<UpdateTask>(progressed),
-                                                              InThisAttempt(std::move(onListed)));
+  (Files().*index.half->update)(_url, index.Path(), InThisAttempt(std::move(onFinish)),
+                                InThisAttempt<UpdateTask>(progressed), InThisAttempt(std::move(onListed)));
 }
 
 bool DownloadProxy::Succeeded(const Half& half, const UpdateTask& task) {
@@ -235,8 +236,7 @@ std::string DownloadProxy::SizeText(float size) {
 void DownloadProxy::StartWriteAssetVersion() {
   SharedLog::Info("[DownloadProxy]Start Write Asset Version");
   _loadPanel->ShowOrHideSlider(false, LoadingText("isLoading"));
-  EngineSystem& engine = EngineSystem::Current();
-  const bool written = engine.FileManager().WriteLocalAssetVersion(engine.DynamicAssetVersion());
+  const bool written = Files().WriteLocalAssetVersion(EngineSystem::Current().DynamicAssetVersion());
   SharedLog::Info("[DownloadProxy]________Write Asset Version File {}", written ? "Succeed" : "Failed");
   if (!written) return Fail(kGeneralFailure);
   EndAttempt();

@@ -46,7 +46,7 @@ class DownloadProxy final : public Proxy {
 
   void StartUpdateOne(const Index& index);
   void StartUpdateAll(const Index& scripts, const Index& files);
-  /// Fetches the index unless it is there already. `alone` only chooses the log lines.
+  /// Fetches the index unless an intact copy is there already. `alone` only chooses the log lines.
   void DownloadIndex(const Index& index, bool alone, Step onFinishHandle);
   void StartUpdate(const Index& index, std::function<void(UpdateTask&)> onFinish,
                    std::function<void(UpdateTask&)> onListed);

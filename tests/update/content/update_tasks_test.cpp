@@ -172,7 +172,7 @@ TEST_F(UpdateTasksTest, ScriptsAreStoredUnderTheirDigestUnlessTheAppShipsThem) {
   EXPECT_EQ(ReadFile(Writable("Lua/Bare..lua.bytes")), "bare");
 }
 
-TEST_F(UpdateTasksTest, AnIndexThatIsEmptyOrLeadsOutsideFailsBeforeThePrompt) {
+TEST_F(UpdateTasksTest, AnIndexThatIsEmptyDamagedOrLeadsOutsideFailsBeforeThePrompt) {
   const std::string good = Publish("good.bundle", "good");
   const struct {
     bool scripts;
@@ -181,6 +181,7 @@ TEST_F(UpdateTasksTest, AnIndexThatIsEmptyOrLeadsOutsideFailsBeforeThePrompt) {
   } cases[] = {
       {false, ""},
       {true, ""},
+      {true, "\ta.lua,D,1;\nui\tb.lua,D,large;\n", "b.lua,D,large"},
       {false, good + "../evil.bundle\tD\t1\t\t\t", "../evil.bundle"},
       {false, good + "/evil.bnk\tD\t1\t\t\t", "/evil.bnk"},
       {false, good + "a.bundle\t/../../evil\t1\t\t\t", "/../../evil"},
