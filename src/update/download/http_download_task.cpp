@@ -65,7 +65,8 @@ std::string HttpDownloadTask::FetchToTemporary() {
                                   .response_timeout = WebTimeouts::Current().response,
                                   .read_timeout = WebTimeouts::Current().read_write,
                                   .proxy = m_InternetProxy,
-                                  .decompress = EngineConfig::Instance().Web_GZip};
+                                  .decompress = EngineConfig::Instance().Web_GZip,
+                                  .max_block_size = EngineConfig::Web_Buffer_Size};
   const bool verify = !m_MD5.empty();
   std::optional<host::OutputFile> file;
   host::Md5 md5;

@@ -5,6 +5,7 @@
 #include "engine/root/engine_system.h"
 #include "host/base/files.h"
 #include "host/base/text.h"
+#include "host/io/url.h"
 #include "update/download/http_download_single_task.h"
 
 namespace ZephonEngine {
@@ -109,7 +110,7 @@ host::Routine HotFix::Install(Request request) {
 }
 
 host::Routine HotFix::Download(std::string url, std::string version, bool& success) const {
-  const bool authenticated = host::ToLower(url).starts_with("https://");
+  const bool authenticated = host::HasScheme(url, "https");
   if (!authenticated && version.empty()) {
     host::Log::Error("The difference file {} has no digest to be checked against", url);
     success = false;
