@@ -102,6 +102,20 @@ TEST_F(LocalizationTest, KeyedTextsFollowASwitchAndLiteralAndLoadingOnesDoNot) {
   EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(LocalizationTest, ASwitchThatWasOvertakenLeavesNeitherItsTableNorItsPreference) {
+  StartWithFonts();
+  Lua(R"(
+    seen = {}
+    local function note() seen[#seen + 1] = system:GetLocalizeValue("hello") end
+    system:SwitchLanguage(russian, "ru_ru", note)
+    system:SwitchLanguage({hello = "Hallo"}, "de_de", note)
+  )");
+  ASSERT_TRUE(RunUntil([&] { return Lua<int>("return #seen") == 2; }));
+  EXPECT_THAT(Lua<std::string>("return table.concat(seen)"), testing::Not(HasSubstr("Привет")));
+  EXPECT_EQ(LocalizationSystem::Instance().GetLocalizeValue("hello"), "Hallo");
+  EXPECT_EQ(host::Preferences::GetString("Language_Prefs_Key"), "de_de");
+}
+
 TEST_F(LocalizationTest, AKeySetBeforeTheWakeIsKeptAndAPrefixShowsOnAnUnchangedText) {
   StartWithFonts();
   host::SceneObject& object = Show(R"({"name": "late", "active": false, "rect": {},
@@ -137,6 +151,9 @@ TEST_F(LocalizationTest, UnderlaysLinksAndUnbrokenSpaces) {
 }
 
 TEST_F(LocalizationTest, TheHotFixFilesAreSeededAndThenReplacedByADownload) {
+  // Made before the engine root stands, it seeds them once there is one.
+  ASSERT_EQ(ZephonEngine::EngineSystem::Instance(), nullptr);
+  LocalizationSystem::Instance();
   StartWithFonts();
   ASSERT_TRUE(RunUntil([&] { return CountLogged("writeLocalizationLuaHandler") == 2; }));
   EXPECT_EQ(Written("Localization.lua.bytes"), "local localization={\n};\nreturn localization;");

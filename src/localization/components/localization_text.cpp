@@ -62,7 +62,7 @@ void LocalizationText::Describe(host::Type<LocalizationText>& type) {
   });
 }
 
-void LocalizationText::Awake() {
+void LocalizationText::Awake() try {
   if (isLoadingText) return RichText::Awake();
   if (!GetFont()) TakeLanguageFont();
   SetSpriteAsset(System().GetSpriteAsset());
@@ -73,6 +73,9 @@ void LocalizationText::Awake() {
   CheckCurrentLanguage();
   System().AddLocalizationText(*this);
   CheckCurrentLanguageShaderType();
+} catch (const std::exception& failure) {
+  host::SharedLog::Error("{}", failure.what());
+  throw;
 }
 
 void LocalizationText::OnDestroy() {

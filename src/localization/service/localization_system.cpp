@@ -104,7 +104,12 @@ void LocalizationSystem::Describe(host::Type<LocalizationSystem>& type) {
   type.Method("WriteDefaultDiff", &Self::WriteDefaultDiff);
 }
 
-LocalizationSystem& LocalizationSystem::Instance() { return host::World::Get<LocalizationSystem>(); }
+LocalizationSystem& LocalizationSystem::Instance() {
+  LocalizationSystem& system = host::World::Get<LocalizationSystem>();
+  // It can be made without an engine root: by a text of the boot scene, or by a script that has asked for a restart.
+  if (!system.hotFix && ZephonEngine::EngineSystem::Instance()) system.HotFixFiles();
+  return system;
+}
 
 LocalizationSystem* LocalizationSystem::Existing() { return host::World::Find<LocalizationSystem>(); }
 
@@ -119,8 +124,6 @@ LocalizationSystem::LocalizationSystem() {
   currentLanguage = host::Preferences::GetString(Language_Prefs_Key, kLatinFamily);
   host::Log::Info("Current Language Selected:{}", currentLanguage);
   isTranslateKey = TranslatesKeys();
-  // A text of the boot scene may wake before the engine root stands; `HotFixFiles` catches up then.
-  if (ZephonEngine::EngineSystem::Instance()) HotFixFiles();
 }
 
 ZephonEngine::HotFix& LocalizationSystem::HotFixFiles() {
@@ -163,9 +166,10 @@ void LocalizationSystem::SwitchLanguage(host::ScriptTable luaTable, std::string 
   currentLanguage = language;
   LoadManager::Instance().ClearFonts(false);
   PoolThen(FontAssetname(), host::Guarded(this, [=, this](host::Object*) {
-             InitContentTable(luaTable);
+             // Banks do not arrive in the order asked for, and a switch must not undo a later one.
+             if (language == currentLanguage) InitContentTable(luaTable);
              successfulFunc.CallLogged(successfulParams);
-             host::Preferences::SetString(Language_Prefs_Key, language);
+             if (language == currentLanguage) host::Preferences::SetString(Language_Prefs_Key, language);
              OnSwitchLanguage();
              host::AssetLibrary::UnloadUnused();
            }));
