@@ -141,9 +141,12 @@ TEST_F(LocalizationTest, UnderlaysLinksAndUnbrokenSpaces) {
   std::vector<std::string> clicks;
   Get<LocalizationTextLink>("text").OnClick.Add(
       [&](const auto& words, const auto& id) { clicks.push_back(words + id); });
+  SetGlobal("link", Get<LocalizationTextLink>("text"));
+  Lua("link:AddOnClick(function(words, id) heard = words .. id end)");
   TapAt({kWidth / 2 - 140, kHeight / 2});
   Tap("text");
   EXPECT_THAT(clicks, ElementsAre("Shopshop"));
+  EXPECT_EQ(Lua<std::string>("return heard"), "Shopshop");
 
   Show(R"({"name": "plain", "rect": {}, "components": [{"type": "Text"}, {"type": "NoBreakingSpaceTextComponent"}]})");
   Get<host::Text>("plain").SetText("a b");

@@ -7,6 +7,10 @@
 void LocalizationTextLink::Describe(host::Type<LocalizationTextLink>& type) {
   type.Authored("m_text", &LocalizationTextLink::m_text);
   type.Property("Text", &LocalizationTextLink::Text, &LocalizationTextLink::SetText);
+  type.Method("AddOnClick", [](LocalizationTextLink& self, const host::ScriptFunction& function) {
+    self.OnClick.Add([function](const std::string& text, const std::string& id) { function.CallLogged(text, id); });
+  });
+  type.Method("ClearOnClick", [](LocalizationTextLink& self) { self.OnClick.Clear(); });
 }
 
 LocalizationText* LocalizationTextLink::Text() {
