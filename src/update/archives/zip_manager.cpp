@@ -18,11 +18,13 @@ constexpr int kFileLevel = 5;
 constexpr std::size_t kChunkSize = 2048;
 constexpr const char* kPartialSuffix = ".unzipping";
 
-void CopyEntry(const host::ZipReader& archive, const host::ZipEntry& entry, const std::string& path) {
+void CopyEntry(const host::ZipReader& archive, const host::ZipEntry& entry, const std::string& path,
+               std::stop_token stop) {
   const std::stop_token world_end = host::World::StopToken();
   host::OutputFile file(path);
   archive.Stream(entry, [&](std::string_view block) {
     if (world_end.stop_requested()) throw host::ZipError("the app ended while " + entry.name + " was extracted");
+    if (stop.stop_requested()) throw host::ZipError("the extraction of " + entry.name + " was stopped");
     file.Write(block);
     for (std::size_t at = 0; at < block.size(); at += kChunkSize) {
       SeparaterDownloadLogger::LogWithColor("*********WriteData");
@@ -32,11 +34,12 @@ void CopyEntry(const host::ZipReader& archive, const host::ZipEntry& entry, cons
 }
 
 /// Damage shows only at an entry's end. Written in place, the remains would pass for the file from then on.
-void Extract(const host::ZipReader& archive, const host::ZipEntry& entry, const std::string& target) {
+void Extract(const host::ZipReader& archive, const host::ZipEntry& entry, const std::string& target,
+             std::stop_token stop) {
   SeparaterDownloadLogger::LogWithColor("*********Write");
   const std::string partial = target + kPartialSuffix;
   try {
-    CopyEntry(archive, entry, partial);
+    CopyEntry(archive, entry, partial, stop);
     fs::rename(partial, target);
   } catch (...) {
     std::error_code ignored;
@@ -54,7 +57,8 @@ void ZipOneFile(const std::string& fileToZip, const std::string& zipedFile, int 
 
 }  // namespace
 
-void ZipManager::UnZip(const std::string& zipedFile, const std::string& strDirectory, bool overWrite) {
+void ZipManager::UnZip(const std::string& zipedFile, const std::string& strDirectory, bool overWrite,
+                       std::stop_token stop) {
   const fs::path folder = strDirectory.empty() ? fs::current_path() : fs::path(strDirectory);
   const auto archive = host::ZipReader::FromFile(zipedFile);
   for (const host::ZipEntry& entry : archive->Entries()) {
@@ -64,7 +68,7 @@ void ZipManager::UnZip(const std::string& zipedFile, const std::string& strDirec
     }
     const fs::path target = folder / entry.name;
     FileTool::CreateDirectory(target);
-    if (target.has_filename() && (overWrite || !fs::exists(target))) Extract(*archive, entry, target);
+    if (target.has_filename() && (overWrite || !fs::exists(target))) Extract(*archive, entry, target, stop);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <stop_token>
 #include <string>
 
 namespace host {
@@ -11,8 +12,10 @@ class ZipWriter;
 class ZipManager {
  public:
   /// Extracts into the folder, or into the current one for "". It stops at a damaged entry, at one whose name would
-  /// lead outside the folder, and when the world ends; the entries before stay, and no file is left half written.
-  static void UnZip(const std::string& zipedFile, const std::string& strDirectory, bool overWrite);
+  /// lead outside the folder, when asked to and when the world ends; the entries before stay, and no file is left
+  /// half written.
+  static void UnZip(const std::string& zipedFile, const std::string& strDirectory, bool overWrite,
+                    std::stop_token stop = {});
 
   /// The one entry is named after the file, without its folder.
   static void ZipFile(const std::string& fileToZip, const std::string& zipedFile);
