@@ -9,6 +9,7 @@
 #include "host/base/text.h"
 #include "host/device/screen.h"
 #include "host/io/http_client.h"
+#include "update/packages/assets_updater.h"
 
 namespace app {
 namespace {
@@ -72,6 +73,7 @@ void DeclareBuild(CLI::App& parser, Options& options) {
   parser.add_option("--ca-file", options.ca_file, "One more trusted certificate")->check(CLI::ExistingFile);
   parser.add_option("--channel", build.channel, "The build's channel")->capture_default_str();
   parser.add_option("--store-page", build.store_page, "What a forced update opens");
+  parser.add_flag("--package-updater", options.package_updater, "Runs the package updater at the start");
   parser.add_option("--sdk-login-token", build.sdk_login_token, "What the stand-by SDK answers a login with");
 }
 
@@ -108,6 +110,7 @@ void Options::Apply() const {
   host::Device::SetLanguage(host::Device::ParseLanguage(language));
   host::Device::SetReachability(network);
   BuildSettings::Current() = build;
+  AssetsUpdater::Settings::Current().UseUpdateMode = package_updater;
   if (!ca_file.empty()) host::HttpClient::SetExtraCaFile(fs::absolute(ca_file));
 
   std::error_code error;

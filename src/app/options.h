@@ -30,6 +30,7 @@ struct Options {
   bool headless = false;
   bool verbose = false;
   bool develop = false;
+  bool package_updater = false;
   /// In seconds; 0 for none.
   double timeout = 0;
 

@@ -41,9 +41,12 @@
 #include "ui/screenshot/screenshot_types.h"
 #include "ui/tutorial/tutorial_types.h"
 #include "update/archives/archive_types.h"
+#include "update/extra_packages/extra_package_types.h"
 #include "update/flows/flow_types.h"
 #include "update/hot_fix/hot_fix_types.h"
+#include "update/packages/package_types.h"
 #include "update/server_list/server_list_types.h"
+#include "update/window/window_types.h"
 
 namespace app {
 
@@ -92,6 +95,9 @@ void RegisterTypes() {
   RegisterLocalizationTypes(types);
   RegisterUpdateFlowTypes(types);
   RegisterStartupTypes(types);
+  RegisterExtraPackageTypes(types);
+  RegisterPackageUpdaterTypes(types);
+  RegisterUpdateWindowTypes(types);
 }
 
 }  // namespace app

@@ -29,6 +29,7 @@ void GameMain::Describe(host::Type<GameMain>& type) {
   type.Authored("basePPI", &GameMain::basePPI);
   type.Message("ShowDebugPanel", &GameMain::ShowDebugPanel);
   type.Message("QuitGame", &GameMain::QuitGame);
+  type.Message("GameUpdateInit", &GameMain::GameUpdateInit);
   for (const char* gesture : {"OnDrag", "OnPinch", "OnTap", "OnSwipe", "OnLongPress", "OnFingerUp"}) {
     type.Message(gesture, [gesture](GameMain& self, const host::Value& report) { self.CallScript(gesture, report); });
   }
@@ -39,6 +40,10 @@ GameMain::GameMain() = default;
 GameMain::~GameMain() = default;
 
 void GameMain::QuitGame() const { SocialManager::ExitGame(); }
+
+void GameMain::GameUpdateInit() const {
+  if (_startup) _startup->GameUpdateInit();
+}
 
 void GameMain::Awake() {
   if (EngineConfig::IsDistribution()) {

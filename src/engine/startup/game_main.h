@@ -25,6 +25,9 @@ class GameMain final : public host::ScriptClient {
   void ShowDebugPanel() const { CallScript("ShowDebugPanel"); }
   void QuitGame() const;
 
+  /// The network window's way to start the package updater again.
+  void GameUpdateInit() const;
+
  private:
   void Awake() override;
   void Start() override;

@@ -19,12 +19,16 @@
 #include "resources/manager/base_resource_manager.h"
 #include "resources/tasks/load_task.h"
 #include "ui/restart/restart_bg.h"
+#include "update/extra_packages/separater_downloader.h"
 #include "update/flows/download_process_panel.h"
 #include "update/flows/version_check_panel.h"
 #include "update/hot_fix/meta_expandition_system.h"
+#include "update/packages/assets_updater.h"
+#include "update/window/game_update_view.h"
 
 namespace {
 
+using com::quorra::gameupdate::GameUpdateView;
 using host::Guarded;
 using host::SharedLog;
 using ZephonEngine::EngineConfig;
@@ -151,13 +155,41 @@ void StartupSequence::OnLoadPreLoadingFontHandler() {
   versionCheckPanel->Owner().SetActive(false);
   loadPanel->ShowOrHideSlider(false, LoadingText("isLoading"));
 
-  GameAwake();
+  GameUpdateInit();
+  if (!AssetsUpdater::Settings::Current().UseUpdateMode) GameAwake();
   SharedLog::Info("[GameMain]Init Zephon Engine Is Prepared");
   _initZephonEngineIsOver = true;
   CheckClientIsPrepared();
 }
 
-void StartupSequence::GameAwake() { host::Screen::SetNeverSleeps(true); }
+void StartupSequence::GameUpdateInit() {
+  const auto startUpdater = [this] {
+    GameUpdateView::Init();
+    AssetsUpdater::Init(Guarded(this, &Self::updateStateChangeHandler));
+  };
+  // An updater that cannot start must not leave its window over the game.
+  if (AssetsUpdater::Settings::Current().UseUpdateMode && !host::LogExceptions(startUpdater)) {
+    GameAwake();
+    GameUpdateView::Destroy();
+  }
+  SeparaterDownloader& extraPackages = SeparaterDownloader::Instance();
+  if (!extraPackages.UseSepPakage) extraPackages.DeleteOldSpgFile();
+}
+
+void StartupSequence::updateStateChangeHandler(int state) {
+  host::Log::Info("[GameMain]updateStateChange:{}", state);
+  if (state == AssetsUpdater::NoUpdate || state == AssetsUpdater::UpdateSuccess) {
+    GameAwake();
+    GameUpdateView::Destroy();
+  }
+  SharedLog::Info("[GameMain]GameInit State:{}", state);
+  GameUpdateView::ChangeState(state);
+}
+
+void StartupSequence::GameAwake() {
+  AssetsUpdater::Settings::Current().UseUpdateMode = false;
+  host::Screen::SetNeverSleeps(true);
+}
 
 void StartupSequence::StartServerChain() {
   _versionProxy.CheckServerListInfo(Guarded(this, &Self::OnCheckServerListInfoSuccess),

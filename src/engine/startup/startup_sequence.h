@@ -31,6 +31,9 @@ class StartupSequence final : public host::Object, private ProxyContainer {
 
   void Start();
 
+  /// Starts the package updater with its window, and deletes the extra packages, each as its switch says.
+  void GameUpdateInit();
+
   const host::Ref<DownLoadProcessPanel>& LoadPanel() const override { return loadPanel; }
   const host::Ref<::VersionCheckPanel>& VersionCheckPanel() const override { return versionCheckPanel; }
   void DestroyVerisonPanel() override;
@@ -46,6 +49,7 @@ class StartupSequence final : public host::Object, private ProxyContainer {
   host::Routine CompleteBackdrop();
   void OnLoadPreLoadingFontHandler();
   void GameAwake();
+  void updateStateChangeHandler(int state);
 
   // The server's.
   void StartServerChain();

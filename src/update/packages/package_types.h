@@ -1,0 +1,7 @@
+#pragma once
+
+namespace host {
+class TypeRegistry;
+}
+
+void RegisterPackageUpdaterTypes(host::TypeRegistry& types);
