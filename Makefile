@@ -5,7 +5,7 @@ SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 # $(call build,PRESET,TARGETS)
 build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build --preset $(1) --target $(2)
 
-.PHONY: all run tour test sanitize tsan bench format check-format packages clean
+.PHONY: all run tour test sanitize tsan test-arm64 fuzz bench format check-format packages clean
 
 all: packages
 	@$(call build,release,all)
@@ -23,6 +23,18 @@ test: packages
 sanitize tsan: packages
 	@$(call build,$@,all palemoor_tests)
 	@ctest --preset $@ --parallel $$(nproc)
+
+test-arm64:
+	@tools/install-packages $@
+	@tools/make-arm64-sysroot
+	@$(call build,arm64,all palemoor_tests)
+	@ctest --preset arm64 --parallel $$(nproc)
+
+# `make fuzz SECONDS=600 ONLY=regex`
+fuzz:
+	@tools/install-packages $@
+	@$(call build,fuzz,palemoor_fuzz)
+	@fuzz/run '$(SECONDS)' '$(ONLY)'
 
 # `make bench ONLY=regex` runs some of them.
 bench: packages

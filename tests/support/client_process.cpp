@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -37,6 +38,16 @@ std::string CopyOfPublished(const std::string& folder) {
   return folder;
 }
 
+/// A program that was built here may be for another processor.
+std::vector<std::string> WithEmulator(const std::vector<std::string>& arguments) {
+  if (!arguments.front().starts_with(BuildPath("bin"))) return arguments;
+  std::vector<std::string> command;
+  std::ifstream emulator(BuildPath("emulator.txt"));
+  for (std::string word; std::getline(emulator, word);) command.push_back(word);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
 }  // namespace
 
 std::string BuildPath(const std::string& relative) {
@@ -49,8 +60,9 @@ double StatusMegabytes(const std::string& process, std::string_view field) {
 }
 
 Process::Process(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command = WithEmulator(arguments);
   std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
