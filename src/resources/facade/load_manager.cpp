@@ -75,8 +75,6 @@ LoadManager& LoadManager::Instance() {
   return host::World::Get<LoadManager>();
 }
 
-LoadManager::LoadManager() : m_AssetPool(AssetPool::Instance()), m_GameObjectPool(GameObjectPool::Instance()) {}
-
 void LoadManager::Initialize() {
   Instance();
   host::SharedLog::Info("Initialize LoadManager");
@@ -122,7 +120,7 @@ void LoadManager::AddPoolTemplate(std::shared_ptr<LoadTemplateData> data) {
 }
 
 bool LoadManager::IsPooled(std::string_view assetName) const {
-  return m_AssetPool.Exists(assetName) || m_GameObjectPool.Exists(assetName);
+  return AssetPool::Instance().Exists(assetName) || GameObjectPool::Instance().Exists(assetName);
 }
 
 void LoadManager::OnAssetDelivered(host::Object* sender) {
@@ -130,7 +128,7 @@ void LoadManager::OnAssetDelivered(host::Object* sender) {
   const std::string& name = task.CurLoadAssetName();
   if (!IsPooled(name)) {
     const auto original = std::dynamic_pointer_cast<host::SceneObject>(task.CurLoadAsset());
-    original ? m_GameObjectPool.Add(name, original) : m_AssetPool.Add(name, task.CurLoadAsset());
+    original ? GameObjectPool::Instance().Add(name, original) : AssetPool::Instance().Add(name, task.CurLoadAsset());
   }
   // The pools hold counts of their own.
   Assets().ReleaseProxyByName(name);
@@ -189,8 +187,8 @@ void LoadManager::ReleaseAssetProxyByName(std::string_view assetName) {
 
 void LoadManager::ClearAll() {
   Resources().CancelTasks(LoadPriority::Permanent);
-  m_GameObjectPool.ClearAll();
-  m_AssetPool.ClearAll();
+  GameObjectPool::Instance().ClearAll();
+  AssetPool::Instance().ClearAll();
   ModuleAssetRefManager::Instance().Release();
   StartUnloadingAssets();
 }
@@ -201,13 +199,13 @@ void LoadManager::ClearByMemoryWarning() {
   for (const std::string& needed : ModuleAssetRefManager::Instance().GetAllModuleRefAsset()) {
     ForAssetAndDependences(needed, [&](const std::string& name) { keep.insert(name); });
   }
-  m_GameObjectPool.ClearByMemoryWarning(keep);
-  m_AssetPool.ClearByMemoryWarning(keep);
+  GameObjectPool::Instance().ClearByMemoryWarning(keep);
+  AssetPool::Instance().ClearByMemoryWarning(keep);
   StartUnloadingAssets();
 }
 
 void LoadManager::ClearFonts(bool destroy) {
-  m_AssetPool.ClearFonts();
+  AssetPool::Instance().ClearFonts();
   if (destroy) StartUnloadingAssets();
 }
 

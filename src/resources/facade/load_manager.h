@@ -40,8 +40,6 @@ class LoadManager final : public host::Object {
   /// Cancels every request, empties both pools and forgets all three.
   static void Destroy();
 
-  LoadManager();
-
   /// Loads what is not yet pooled. `onProgress` gets the `LoadAssetTask` after each asset, and `onFinish` the facade:
   /// inside this call when nothing is missing, never when the request is cancelled, and also when assets fail. A high
   /// request counts its names into the current module.
@@ -55,38 +53,40 @@ class LoadManager final : public host::Object {
 
   // Templates: see `GameObjectPool`.
   host::SceneObject* GetGameObject(std::string_view assetName, host::Transform* parent = nullptr) {
-    return m_GameObjectPool.Get(assetName, parent);
+    return GameObjectPool::Instance().Get(assetName, parent);
   }
   void ReleaseGameObject(host::Ref<host::SceneObject> object, bool destroy = false) {
-    m_GameObjectPool.Release(object.Get(), destroy);
+    GameObjectPool::Instance().Release(object.Get(), destroy);
   }
-  bool ContainsGameObject(std::string_view assetName) const { return m_GameObjectPool.Exists(assetName); }
+  bool ContainsGameObject(std::string_view assetName) const { return GameObjectPool::Instance().Exists(assetName); }
 
   // Other assets: see `AssetPool`.
-  auto GetMaterial(std::string_view name) const { return m_AssetPool.GetMaterial(name); }
-  auto GetScriptableObject(std::string_view name) const { return m_AssetPool.GetScriptableObject(name); }
-  auto GetFont(std::string_view name) const { return m_AssetPool.GetFont(name); }
-  auto GetSprite(std::string_view name) const { return m_AssetPool.GetSprite(name); }
-  auto GetUnitOverrideAnimator(std::string_view name) const { return m_AssetPool.GetUnitOverrideAnimator(name); }
-  auto GetUnitAnimator(std::string_view name) const { return m_AssetPool.GetUnitAnimator(name); }
-  auto GetUnitAnimation(std::string_view name) const { return m_AssetPool.GetUnitAnimation(name); }
+  auto GetMaterial(std::string_view name) const { return AssetPool::Instance().GetMaterial(name); }
+  auto GetScriptableObject(std::string_view name) const { return AssetPool::Instance().GetScriptableObject(name); }
+  auto GetFont(std::string_view name) const { return AssetPool::Instance().GetFont(name); }
+  auto GetSprite(std::string_view name) const { return AssetPool::Instance().GetSprite(name); }
+  auto GetUnitOverrideAnimator(std::string_view name) const {
+    return AssetPool::Instance().GetUnitOverrideAnimator(name);
+  }
+  auto GetUnitAnimator(std::string_view name) const { return AssetPool::Instance().GetUnitAnimator(name); }
+  auto GetUnitAnimation(std::string_view name) const { return AssetPool::Instance().GetUnitAnimation(name); }
   auto GetShader(const std::string& shaderName) const { return AssetPool::GetShader(shaderName); }
-  auto GetShaderVariantBank(std::string_view name) const { return m_AssetPool.GetShaderVariantBank(name); }
-  auto GetShaderVariant(std::string_view name) const { return m_AssetPool.GetShaderVariant(name); }
+  auto GetShaderVariantBank(std::string_view name) const { return AssetPool::Instance().GetShaderVariantBank(name); }
+  auto GetShaderVariant(std::string_view name) const { return AssetPool::Instance().GetShaderVariant(name); }
   template <class T = Corvane::Cutscence::ScenarioScript>
   std::shared_ptr<T> GetScenarioScript(std::string_view name) const {
-    return m_AssetPool.GetScenarioScript<T>(name);
+    return AssetPool::Instance().GetScenarioScript<T>(name);
   }
   template <class T = ZylConfig>
   std::shared_ptr<T> GetZylConfig(std::string_view name) const {
-    return m_AssetPool.GetZylConfig<T>(name);
+    return AssetPool::Instance().GetZylConfig<T>(name);
   }
-  bool ContainsSVCBank(std::string_view name) const { return m_AssetPool.ContainsSVCBank(name); }
-  bool ContainsSVC(std::string_view name) const { return m_AssetPool.ContainsSVC(name); }
+  bool ContainsSVCBank(std::string_view name) const { return AssetPool::Instance().ContainsSVCBank(name); }
+  bool ContainsSVC(std::string_view name) const { return AssetPool::Instance().ContainsSVC(name); }
   void AddSpriteBank(const std::string& assetName, std::shared_ptr<SpriteBank> bank) {
-    m_AssetPool.AddSpriteBank(assetName, std::move(bank));
+    AssetPool::Instance().AddSpriteBank(assetName, std::move(bank));
   }
-  void ReleaseSprite(std::string_view name) { m_AssetPool.ReleaseSprite(name); }
+  void ReleaseSprite(std::string_view name) { AssetPool::Instance().ReleaseSprite(name); }
 
   // A persistent asset survives the clears. Marks are counted, and an asset's marks also go to all it depends on.
   bool IsPersistent(std::string_view assetName) const;
@@ -132,8 +132,6 @@ class LoadManager final : public host::Object {
   void OnAssetDelivered(host::Object* sender);
   void OnSVCBankLoaded(double startTime);
 
-  AssetPool& m_AssetPool;
-  GameObjectPool& m_GameObjectPool;
   bool _isAlreadyLoadAndWarmupSVC = false;
 };
 
