@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/options.h"
 #include "host/base/environment.h"
 #include "host/base/files.h"
 #include "host/base/text.h"
@@ -97,6 +99,11 @@ void Process::Signal(int number) const {
   if (pid_ != 0) kill(pid_, number);
 }
 
+void Process::LimitFileSize(std::optional<std::size_t> bytes) const {
+  const rlimit limit{bytes.value_or(RLIM_INFINITY), RLIM_INFINITY};
+  if (prlimit(pid_, RLIMIT_FSIZE, &limit, nullptr) != 0) throw std::system_error(errno, std::generic_category());
+}
+
 Outcome Process::Wait() {
   int status = 0;
   waitpid(std::exchange(pid_, 0), &status, 0);
@@ -132,6 +139,13 @@ std::vector<std::string> Phone::Arguments(const std::string& input, const std::v
   }
   arguments.insert(arguments.end(), options.begin(), options.end());
   return arguments;
+}
+
+void Phone::Configure(const std::vector<std::string>& options) const {
+  const std::vector<std::string> arguments = Arguments("", options);
+  std::vector<const char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  app::Options::Parse(static_cast<int>(argv.size()), argv.data())->Apply();
 }
 
 std::vector<std::string> Phone::TakeDownloads() {

@@ -38,6 +38,8 @@ class Process {
   /// The most resident memory that it has had so far.
   double PeakMegabytes() const;
   void Signal(int number) const;
+  /// From now on its writes fail, as on a full disk, beyond that size of a file. None lifts the limit.
+  void LimitFileSize(std::optional<std::size_t> bytes) const;
   Outcome Wait();
 
  private:
@@ -60,6 +62,9 @@ class Phone {
   Outcome Launch(const std::string& input, const std::vector<std::string>& options = {}) const {
     return Process(Arguments(input, options)).Wait();
   }
+
+  /// Sets up the test's own world as those options would set up the client's.
+  void Configure(const std::vector<std::string>& options) const;
 
   /// The paths that the content server has been asked for since the last call, without their digests and sorted.
   std::vector<std::string> TakeDownloads();

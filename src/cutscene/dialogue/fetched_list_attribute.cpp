@@ -36,7 +36,7 @@ class TextListCall final : public host::Call, private host::Output {
 
 FetchedListAttribute::FetchedListAttribute(const host::TypeInfo& type, std::string_view methodName) {
   const host::Overloads* method = type.Find(host::TypeInfo::Role::StaticMethod, methodName);
-  if (!method || method->TakesArguments()) return;
+  if (!method || method->Arity() > 0) return;
   TextListCall call;
   method->Invoke(nullptr, call);
   _values = call.TakeList();

@@ -6,8 +6,10 @@
 
 namespace host {
 
-bool Overloads::TakesArguments() const {
-  return std::ranges::any_of(callables_, [](const auto& callable) { return callable->Arity() > 0; });
+int Overloads::Arity() const {
+  int most = 0;
+  for (const auto& callable : callables_) most = std::max(most, callable->Arity());
+  return most;
 }
 
 const Callable& Overloads::Choose(Call& call) const {

@@ -64,7 +64,8 @@ class Overloads {
  public:
   void Add(std::unique_ptr<Callable> callable) { callables_.push_back(std::move(callable)); }
 
-  bool TakesArguments() const;
+  /// The most arguments that any of them reads.
+  int Arity() const;
 
   /// Calls the first that takes exactly these arguments, or else the first that takes them with nils after them.
   /// Throws `ValueError` when none does.

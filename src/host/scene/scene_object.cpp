@@ -211,7 +211,7 @@ bool SceneObject::Deliver(std::string_view message, const Input* argument) const
     if (!receiver || !active_in_hierarchy_) return;
     answered = true;
     // A receiver that takes no argument may ignore one.
-    MessageCall call(receiver->TakesArguments() ? argument : nullptr);
+    MessageCall call(receiver->Arity() > 0 ? argument : nullptr);
     try {
       receiver->Invoke(&component, call);
     } catch (const ValueError& error) {
