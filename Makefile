@@ -1,6 +1,6 @@
 # A thin front over the CMake presets. Builds land in build/<preset>.
 
-SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tools tests bench fuzz -name '*.cpp' -o -name '*.h')
 
 # $(call build,PRESET,TARGETS)
 build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build --preset $(1) --target $(2)

@@ -15,6 +15,9 @@ add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # GCC 12 raises these inside the standard library.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-psabi)
+else()
+  # And Clang this one.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 find_program(CCACHE ccache)
