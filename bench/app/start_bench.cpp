@@ -1,5 +1,6 @@
 #include "support/bench.h"
 #include "support/client_process.h"
+#include "support/restart_marathon.h"
 
 namespace {
 
@@ -24,5 +25,18 @@ void WarmStart(benchmark::State& state) {
   bench::Report(state, "peak resident memory of that start, MB", client.PeakMegabytes(), 80);
 }
 BENCHMARK(WarmStart)->Iterations(1);
+
+void Restarts(benchmark::State& state) {
+  const std::vector<test::Footprint> runs = test::RunRestartMarathon(100);
+  const test::Footprint &early = runs.at(10), &late = runs.at(100);
+  bench::Report(state, "resident memory after 100 restarts / after 10",
+                late.resident_megabytes / early.resident_megabytes, 1.05,
+                fmt::format("{:.1f} MB against {:.1f} MB", late.resident_megabytes, early.resident_megabytes));
+  bench::Report(state, "threads gained by then", late.threads - early.threads, 0,
+                fmt::format("{} in all", late.threads));
+  bench::Report(state, "open files gained by then", late.open_files - early.open_files, 0,
+                fmt::format("{} in all", late.open_files));
+}
+BENCHMARK(Restarts)->Iterations(1);
 
 }  // namespace

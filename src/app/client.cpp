@@ -33,7 +33,9 @@ constexpr int kDisplayRate = 60;
 volatile std::sig_atomic_t interrupted = 0;
 
 void HandleSignals() {
+  // A write that fails is an error to handle, not the end.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   for (const int number : {SIGINT, SIGTERM}) {
     // Once only: a second signal ends even a client that hangs.
     struct sigaction action = {};
