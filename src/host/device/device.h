@@ -35,7 +35,6 @@ class Device {
   static void Describe(Type<Device>& type);
 
   static int ProcessorCount();
-  static constexpr bool Is64Bit() { return sizeof(void*) == 8; }
 
   static Network Reachability();
   static void SetReachability(Network network);

@@ -39,8 +39,6 @@ void Display::OpenWindow(const std::string& title) {
   });
 }
 
-bool Display::HasWindow() { return World::Get<Display>().window_ != nullptr; }
-
 std::shared_ptr<Texture> Display::Capture() {
   Display& display = World::Get<Display>();
   std::optional<Surface> memory;

@@ -36,7 +36,6 @@ class Display {
   /// Opens a window of the screen's size. Pacing the frames stays the caller's business. Throws `std::runtime_error`
   /// where there is no desktop.
   static void OpenWindow(const std::string& title);
-  static bool HasWindow();
 
   /// The screen as it is now.
   static std::shared_ptr<Texture> Capture();
