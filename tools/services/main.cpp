@@ -7,8 +7,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "host/base/files.h"
 #include "host/base/json.h"
-#include "host/io/file_blocks.h"
 #include "services/local_services.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/config/engine_config.h"
 #include "host/base/environment.h"
+#include "host/base/files.h"
 #include "host/base/text.h"
-#include "host/io/file_blocks.h"
 
 namespace {
 

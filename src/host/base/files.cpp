@@ -6,17 +6,26 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "host/base/text.h"
 
 namespace host {
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr mode_t kPermissions = 0666;
 
 [[noreturn]] void Fail(const char* action, const std::string& path) {
   const int error = errno;
   throw std::system_error(error, std::generic_category(), action + path);
+}
+
+void MakeFolderOf(const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
 }
 
 }  // namespace
@@ -27,26 +36,63 @@ bool FileExists(const std::string& path) {
 }
 
 std::string ReadFile(const std::string& path) {
-  const File file(std::fopen(path.c_str(), "rbe"), std::fclose);
-  if (!file) Fail("cannot open ", path);
-
   std::string bytes;
   std::error_code unknown;
   if (const auto size = std::filesystem::file_size(path, unknown); !unknown) bytes.reserve(size);
-  char block[64 * 1024];
-  while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
-  if (std::ferror(file.get())) Fail("cannot read ", path);
+  ReadBlocks(path, [&](std::string_view block) { bytes += block; });
   return bytes;
 }
 
+void ReadBlocks(const std::string& path, BlockSink sink) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
+  if (!file) Fail("cannot open ", path);
+  char block[kBlockSize];
+  while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) sink(std::string_view(block, count));
+  if (std::ferror(file.get())) Fail("cannot read ", path);
+}
+
 void WriteFile(const std::string& path, std::string_view bytes) {
-  if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty()) {
-    std::filesystem::create_directories(folder);
+  MakeFolderOf(path);
+  OutputFile file(path);
+  file.Write(bytes);
+  file.Close();
+}
+
+void ReplaceFile(const std::string& path, std::string_view bytes) {
+  MakeFolderOf(path);
+  const std::string temporary = path + ".tmp";
+  OutputFile file(temporary);
+  file.Write(bytes);
+  file.Sync();
+  file.Close();
+  std::filesystem::rename(temporary, path);
+}
+
+OutputFile::OutputFile(std::string path, Mode mode)
+    : path_(std::move(path)),
+      descriptor_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC),
+                         kPermissions)) {
+  if (descriptor_ < 0) Fail("cannot create ", path_);
+}
+
+OutputFile::~OutputFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void OutputFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail("cannot write ", path_);
+    if (written > 0) bytes.remove_prefix(written);
   }
-  File file(std::fopen(path.c_str(), "wbe"), std::fclose);
-  if (!file) Fail("cannot create ", path);
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  if (!written || std::fclose(file.release()) != 0) Fail("cannot write ", path);
+}
+
+void OutputFile::Sync() {
+  if (::fdatasync(descriptor_) != 0) Fail("cannot write ", path_);
+}
+
+void OutputFile::Close() {
+  if (descriptor_ >= 0 && ::close(std::exchange(descriptor_, -1)) != 0) Fail("cannot write ", path_);
 }
 
 bool StaysInside(std::string_view relative) {

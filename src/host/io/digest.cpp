@@ -6,7 +6,7 @@
 #include <openssl/hmac.h>
 #include <zlib.h>
 
-#include "host/io/file_blocks.h"
+#include "host/base/files.h"
 
 namespace host {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/io/file_blocks.h"
+#include "host/base/files.h"
 #include "host/io/web_error.h"
 
 namespace host {

@@ -10,7 +10,6 @@
 #include "host/base/text.h"
 #include "host/base/type.h"
 #include "host/base/world.h"
-#include "host/io/file_blocks.h"
 #include "host/io/url.h"
 #include "host/scene/frame_loop.h"
 

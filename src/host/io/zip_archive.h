@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/io/file_blocks.h"
+#include "host/base/files.h"
 
 struct zip;
 struct zip_source;

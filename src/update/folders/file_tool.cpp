@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "host/io/file_blocks.h"
+#include "host/base/files.h"
 
 void FileTool::CreateDirectory(const std::string& filePath) {
   const std::filesystem::path folder = std::filesystem::path(filePath).parent_path();

@@ -5,7 +5,6 @@
 #include "host/assets/built_in.h"
 #include "host/base/files.h"
 #include "host/base/log.h"
-#include "host/io/file_blocks.h"
 #include "update/archives/zip_manager.h"
 #include "update/folders/path_tools.h"
 #include "update/packages/code_library.h"

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
+#include "host/base/files.h"
 #include "host/io/digest.h"
-#include "host/io/file_blocks.h"
 
 namespace com::quorra::utils {
 
