@@ -96,44 +96,38 @@ class Component : public Object {
 
   template <class T>
   static constexpr ComponentTraits TraitsOf() {
-    // Naming an inherited callback gives a member of this class. An override gives another type, or is private.
+    // Naming an inherited callback gives a member of this class. An override is one of the subclass, which does not
+    // convert, or it is private.
     using Inherited = void (Component::*)();
-    return {{!requires {{&T::Start} -> std::same_as<Inherited>;
+    constexpr bool inherits_start = requires { Inherited{&T::Start}; };
+    constexpr bool inherits_fixed_update = requires { Inherited{&T::FixedUpdate}; };
+    constexpr bool inherits_update = requires { Inherited{&T::Update}; };
+    constexpr bool inherits_late_update = requires { Inherited{&T::LateUpdate}; };
+    return {.has = {!inherits_start, !inherits_fixed_update, !inherits_update, !inherits_late_update},
+            .execution_order = T::kExecutionOrder,
+            .is_transform = std::derived_from<T, Transform>};
   }
-  , !requires {
-    { &T::FixedUpdate } -> std::same_as<Inherited>;
-  }
-  , !requires {
-    { &T::Update } -> std::same_as<Inherited>;
-  }
-  , !requires {
-    { &T::LateUpdate } -> std::same_as<Inherited>;
-  }
-}, T::kExecutionOrder, std::derived_from<T, Transform>
-};  // namespace host
-}
 
-static constexpr int kNotListed = -1;
+  static constexpr int kNotListed = -1;
 
-/// Delivers whichever of `Awake`, `OnEnable` and `OnDisable` the present state calls for.
-void Reconcile();
-void Disable();
-void RunStart();
-void JoinLists();
-void NotifyDestroy();
-void Retire();
-bool Listens() const;
+  /// Delivers whichever of `Awake`, `OnEnable` and `OnDisable` the present state calls for.
+  void Reconcile();
+  void Disable();
+  void RunStart();
+  void JoinLists();
+  void NotifyDestroy();
+  void Retire();
+  bool Listens() const;
 
-SceneObject* owner_ = nullptr;
-ComponentTraits traits_;
-std::array<int, static_cast<int>(FrameCallback::kCount)> list_slots_{kNotListed, kNotListed, kNotListed, kNotListed};
-std::vector<RoutineHandle> routines_;
-bool enabled_ = true;
-bool awake_ = false;
-bool running_ = false;
-bool started_ = false;
-bool dying_ = false;
-}
-;
+  SceneObject* owner_ = nullptr;
+  ComponentTraits traits_;
+  std::array<int, static_cast<int>(FrameCallback::kCount)> list_slots_{kNotListed, kNotListed, kNotListed, kNotListed};
+  std::vector<RoutineHandle> routines_;
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool running_ = false;
+  bool started_ = false;
+  bool dying_ = false;
+};
 
 }  // namespace host
