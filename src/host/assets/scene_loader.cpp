@@ -99,7 +99,7 @@ void SceneLoader::Activate(const SceneInfo& info, const AssetData& data, AssetSo
 void SceneLoader::Step() {
   if (operations_.empty()) return;
   const std::shared_ptr<SceneOperation> operation = operations_.front();
-  if (operation->reading_ && !(operation->reading_->IsDone() && operation->may_activate_)) return;
+  if (operation->reading_ && !operation->reading_->IsDone()) return;
   operations_.pop_front();
   try {
     if (operation->unloading_) Stage::Current().UnloadScene(*operation->unloading_);

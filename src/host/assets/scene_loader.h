@@ -21,9 +21,6 @@ class SceneOperation final : public AsyncOperation {
   /// True, after an error line, when the scene's file turned out to be damaged.
   bool Failed() const { return failed_; }
 
-  /// A load may activate unless this forbids it. Until it has, the operations behind it wait too.
-  void AllowActivation(bool allow) { may_activate_ = allow; }
-
  private:
   friend class SceneLoader;
 
@@ -33,7 +30,6 @@ class SceneOperation final : public AsyncOperation {
   /// None for an unload.
   std::optional<Background<AssetData>> reading_;
   Ref<Scene> unloading_;
-  bool may_activate_ = true;
   bool done_ = false;
   bool failed_ = false;
 };

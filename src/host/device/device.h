@@ -29,7 +29,7 @@ enum class DeviceLanguage {
   Vietnamese,
 };
 
-/// What the phone reports about itself. Main thread only, except for the two constants of the machine.
+/// What the phone reports about itself. Main thread only, except for the processor count.
 class Device {
  public:
   static void Describe(Type<Device>& type);

@@ -4,7 +4,6 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <zlib.h>
 
 #include "host/base/files.h"
 
@@ -56,10 +55,6 @@ std::string HmacSha256(std::string_view key, std::string_view message) {
                Writable(digest), &size));
   digest.resize(size);
   return digest;
-}
-
-std::uint32_t Crc32(std::string_view bytes, std::uint32_t so_far) {
-  return static_cast<std::uint32_t>(crc32_z(so_far, Unsigned(bytes), bytes.size()));
 }
 
 std::string ToHex(std::string_view bytes, HexCase letters) {

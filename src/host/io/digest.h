@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,9 +29,6 @@ class Md5 {
 };
 
 std::string HmacSha256(std::string_view key, std::string_view message);
-
-/// `so_far` is the checksum of the bytes before these.
-std::uint32_t Crc32(std::string_view bytes, std::uint32_t so_far = 0);
 
 enum class HexCase { Lower, Upper };
 

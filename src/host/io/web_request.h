@@ -27,13 +27,11 @@ class WebRequest final : public AsyncOperation {
 
   const std::string& Url() const { return request_.url; }
 
-  /// No whole answer arrived.
-  bool IsNetworkError() const { return Failed() && !IsHttpError(); }
-  /// The answer has an error status. A missing file counts as 404.
-  bool IsHttpError() const { return Failed() && status_ != 0; }
+  /// No whole answer arrived, or one with an error status.
   bool Failed() const { return !error_.empty(); }
   /// Empty after a success.
   const std::string& Error() const { return error_; }
+  /// 0 without an answer. A missing file counts as 404.
   int StatusCode() const { return status_; }
 
   /// Empty after a failure.

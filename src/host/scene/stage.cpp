@@ -53,13 +53,6 @@ void Stage::DestroyRoots(Scene& scene) {
   }
 }
 
-Scene* Stage::FindScene(std::string_view name) const {
-  for (const auto& scene : scenes_) {
-    if (!name.empty() && (scene->Info().name == name || scene->Info().path == name)) return scene.get();
-  }
-  return nullptr;
-}
-
 Scene& Stage::ActiveScene() {
   if (!active_scene_) {
     if (scenes_.size() == 1) scenes_.push_back(std::make_unique<Scene>(SceneInfo{}));

@@ -27,9 +27,6 @@ class Stage {
   /// Destroys the scene's objects now. When it was the active scene, the oldest other one takes its place.
   void UnloadScene(Scene& scene);
 
-  /// The oldest loaded scene of that name or path; null when there is none.
-  Scene* FindScene(std::string_view name) const;
-
   /// Where new root objects go: the scene last loaded in single mode, or a nameless one.
   Scene& ActiveScene();
 

@@ -63,7 +63,6 @@ class Transform : public Component {
   const TransformList& Children() const { return children_; }
   int ChildCount() const { return children_.Count(); }
   Transform& GetChild(int index) const { return children_.At(index); }
-  Transform* NextSibling() const { return next_; }
   int SiblingIndex() const;
   /// An index outside the siblings means the first or the last place.
   void SetSiblingIndex(int index);

@@ -131,12 +131,8 @@ TEST_F(AssetsTest, ScenesLoadInOrderFromBundlesAndBuiltInResources) {
 
   const auto moor = SceneLoader::LoadAsync("Maps/Moor", LoadMode::Additive);
   const auto bad = SceneLoader::LoadAsync("Bad", LoadMode::Single);
-  moor->AllowActivation(false);
-  ASSERT_TRUE(RunUntil([&] { return moor->Progress() == SceneOperation::kReadyProgress; }));
-  RunFrames(2);
-  EXPECT_FALSE(moor->IsDone() || bad->IsDone());
-
-  moor->AllowActivation(true);
+  ASSERT_TRUE(RunUntil([&] { return moor->IsDone(); }));
+  EXPECT_FALSE(bad->IsDone());
   ASSERT_TRUE(RunUntil([&] { return bad->IsDone(); }));
   EXPECT_TRUE(bad->Failed());
   EXPECT_TRUE(SceneObject::Find("Entry") && SceneObject::Find("Heath"));

@@ -25,7 +25,6 @@ TEST(DigestTest, MatchesThePublishedVectors) {
   EXPECT_EQ(ToHex(pieces.Finish(), HexCase::Upper), "D41D8CD98F00B204E9800998ECF8427E");
   EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
             "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-  EXPECT_EQ(Crc32("6789", Crc32("12345")), 0xCBF43926);
   EXPECT_EQ(ToBase64(""), "");
   EXPECT_EQ(ToBase64("foob"), "Zm9vYg==");
   EXPECT_EQ(PercentEncode("é ~/:", "/"), "%C3%A9%20~/%3A");

@@ -102,7 +102,7 @@ TEST_F(HttpClientTest, AStalledRequestEndsAtOnceWhenCanceledOrWithTheWorld) {
   ASSERT_TRUE(RunUntil([&] { return (arrived += server.TakeRequests().size()) == 2; }));
 
   cancel.request_stop();
-  EXPECT_TRUE(Done(canceled)->IsNetworkError());
+  EXPECT_TRUE(Done(canceled)->Failed() && canceled->StatusCode() == 0);
   EXPECT_FALSE(abandoned->IsDone());
   EndWorld();
   EXPECT_EQ(abandoned->Error(), "The request was canceled");
@@ -117,7 +117,7 @@ TEST_F(HttpClientTest, TheWebRequestReadsFilesAndServersAlike) {
   server.Inject({.kind = services::Fault::Kind::ErrorStatus, .status = 404});
   for (const std::string& url : {"file://" + path + "?", server.Url()}) {
     const auto missing = Done(WebRequest::Get(url));
-    EXPECT_TRUE(missing->IsHttpError());
+    EXPECT_TRUE(missing->Failed());
     EXPECT_THAT(missing->Error(), testing::HasSubstr("404"));
   }
 }

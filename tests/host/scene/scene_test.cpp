@@ -248,7 +248,7 @@ TEST_F(SceneTest, SingleLoadsReplaceAllButWhatIsKept) {
   SceneObject::Find("kept")->KeepAcrossScenes();
   Load("beside", R"({"objects": [{"name": "extra"}]})", LoadMode::Additive);
   const Ref<SceneObject> made = SceneObject::Create("made");
-  EXPECT_EQ(made->GetScene(), Stage::Current().FindScene("first"));
+  EXPECT_EQ(made->GetScene()->Info().name, "first");
 
   EXPECT_THROW(Load("broken", R"({"objects": [{}]})", LoadMode::Single), ValueError);
   EXPECT_TRUE(made);
