@@ -168,6 +168,12 @@ TEST_F(BundleLoadingTest, EachClearCancelsUpToItsOwnPriority) {
   EXPECT_THAT(HeldHandles(), IsEmpty());
 }
 
+TEST_F(BundleLoadingTest, ATaskThatItsHandlerCancelsMakesWayForTheNext) {
+  Loader().AddPoolTemplate({"B/b.anim"}, {}, [](host::Object* sender) { static_cast<LoadTask*>(sender)->CancelNow(); });
+  Request("next", LoadPriority::Default);
+  EXPECT_TRUE(RunUntil([&] { return !finished.empty(); }));
+}
+
 TEST_F(BundleLoadingTest, ARequestThatARestartStoppedDoesNotBlockTheNextRun) {
   const auto indices = Resources().ResIndices();
   Request("never cancelled", LoadPriority::Invalid);

@@ -11,6 +11,8 @@ void LoadTaskScheduler::Schedule(std::shared_ptr<LoadAssetTask> task, EngineEven
   m_Root = EngineSystem::Current();
 
   task->FinishedEvent.Add(host::Guarded(this, &LoadTaskScheduler::FinishTask));
+  // A handler may cancel the task itself. Those that are cancelled here have left by the time they say so.
+  task->CanceledEvent.Add(host::Guarded(this, &LoadTaskScheduler::FinishTask));
   task->FinishedEvent.Add(std::move(finishCallback));
   task->ProcessEvent.Add(std::move(processCallback));
 
