@@ -47,7 +47,7 @@ class LoadManagerTest : public test::ResourceTest {
         {"K/play.asset", R"({"type": "Corvane.Cutscence.ScenarioScript"})"},
         {"K/derived.asset", R"({"type": "DerivedBank"})"},
         {"K/emoji.asset", R"({"type": "SpriteAsset"})"},
-        {"Shader/Blur.shader", "{}"},
+        {"Shaders/Post/Blur.shader", "{}"},
         {"Shader/a.shadervariants", "{}"},
         {"Shader/ShaderVariantBank/ShaderVariantBank.asset",
          R"({"type": "ShaderVariantBank", "_shaderVariantNameList": ["gone", "Shader/a.shadervariants"]})"},
@@ -207,7 +207,7 @@ TEST_F(LoadManagerTest, ModulesFormAStackThatClosesFromTheTop) {
 }
 
 TEST_F(LoadManagerTest, ShadersLoadWhileTheirBundleIsPersistent) {
-  const std::string shader = "Assets/Corvane/Shader/Blur.shader";
+  const std::string shader = "Assets/Corvane/Shaders/Post/Blur.shader";
   EXPECT_FALSE(Loader().GetShader(shader));
   ASSERT_TRUE(Await(R"(L:LoadPersistentBundles({"Shader.bundle"}, Done, function(task) share = task.Process end))"));
   EXPECT_EQ(Lua<float>("return share"), 1);

@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* kBundleExtension = ".bundle";
 constexpr const char* kTopFolderBundle = "Root";
-/// The client looks for every shader in one bundle of this folder's name.
-constexpr std::string_view kShaderFolder = "Shader";
+/// The client looks for every shader in this one bundle, whatever its folder.
+constexpr const char* kShaderBundle = "Shader.bundle";
 
 void ReadSetting(Manifest& manifest, const std::string& name, const host::Value& value) {
   if (name == "bundles") {
@@ -43,8 +43,6 @@ Manifest Manifest::Of(const FileTree& source) {
       throw PackError(fmt::format("{}: {}", kFileName, error.what()));
     }
   }
-  manifest.bundle_rules.emplace_back(fmt::format("{}/", kShaderFolder),
-                                     fmt::format("{}{}", kShaderFolder, kBundleExtension));
   return manifest;
 }
 
@@ -54,6 +52,7 @@ std::string Manifest::BundleOf(const std::string& asset) const {
   for (const auto& [beginning, bundle] : bundle_rules) {
     if (asset.starts_with(beginning)) return bundle;
   }
+  if (asset.starts_with("Shader/") || asset.ends_with(".shader")) return kShaderBundle;
   const std::size_t slash = asset.rfind('/');
   return (slash == asset.npos ? kTopFolderBundle : asset.substr(0, slash)) + kBundleExtension;
 }
