@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kMaxWaits = 9;
+
 /// The real client's peak while it fetches, checks and unzips one package. The extra packages share that code.
 double PeakWithPackageOf(std::size_t megabytes) {
   test::Phone phone;
@@ -17,8 +19,14 @@ double PeakWithPackageOf(std::size_t megabytes) {
   updates.Publish(
       "1.0.6", {{"1.0.6", test::Zip({{"large", std::string(megabytes << 20, 'x')}, {"pgcfg", R"({"delete": []})"}})}});
 
-  const test::Process client(phone.Arguments("", {"--package-updater"}));
-  if (!client.AwaitOutput("[GameMain]updateStateChange:1")) throw std::runtime_error("the package was not installed");
+  std::vector<std::string> arguments = phone.Arguments("", {"--package-updater", "--timeout", "600"});
+  // A development build also queues every line of the unzip for its log file, which takes only 50 a second.
+  std::erase(arguments, "--verbose");
+  const test::Process client(arguments);
+  // On a busy machine one wait is not enough for the server to get that much out.
+  for (int waits = 1; !client.AwaitOutput("[GameMain]updateStateChange:1"); ++waits) {
+    if (waits == kMaxWaits) throw std::runtime_error("the package was not installed");
+  }
   return client.PeakMegabytes();
 }
 
