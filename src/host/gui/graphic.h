@@ -37,7 +37,6 @@ class Graphic : public UIComponent {
   /// Null unless it has been given one. Others may be using it too.
   const std::shared_ptr<Material>& GetMaterial() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
-  bool IsRaycastTarget() const { return raycast_target_; }
   void SetRaycastTarget(bool target) { raycast_target_ = target; }
 
   /// The nearest on its object or above it; null when there is none.

@@ -33,7 +33,6 @@ class ScrollView : public UIComponent, public DragHandler, public ScrollHandler 
 
   /// Of the content, in units a second.
   Vector2 Velocity() const { return velocity_; }
-  void SetVelocity(Vector2 velocity) { velocity_ = velocity; }
   void StopMovement() { velocity_ = {}; }
   bool IsDragging() const { return dragging_; }
 

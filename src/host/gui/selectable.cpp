@@ -4,7 +4,6 @@
 #include "host/base/type.h"
 #include "host/gui/canvas_group.h"
 #include "host/gui/event_system.h"
-#include "host/script/script_handles.h"
 
 namespace host {
 
@@ -68,8 +67,6 @@ void Selectable::ShowState(bool pressed) {
 void Button::Describe(Type<Button>& type) {
   type.Authored("onClick", &Button::on_click_);
   type.Method("Click", &Button::Click);
-  type.Method("AddClickListener",
-              [](Button& self, std::function<void()> listener) { self.Clicked.Add(std::move(listener)); });
 }
 
 void Button::Click() {

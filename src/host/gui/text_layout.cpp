@@ -140,7 +140,6 @@ Vector2 TextLayout::Measure(float width, const Setting& setting) const {
 
 void TextLayout::Arrange(const Rect& box, const Setting& setting) {
   const std::vector<Line> lines = BreakLines(box.width, setting);
-  line_count_ = static_cast<int>(lines.size());
   if (lines.empty()) return;
   const float height = lines.back().baseline + lines.back().descent;
   const float top = box.y + (box.height - height) * setting.place.y + height;

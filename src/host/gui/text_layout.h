@@ -59,7 +59,6 @@ class TextLayout {
   /// The last stands for the end of the text, and takes no room.
   std::span<const Glyph> Glyphs() const { return glyphs_; }
   std::span<const TextLink> Links() const { return links_; }
-  int LineCount() const { return line_count_; }
   /// The link with a glyph at that point, or `kNoLink`.
   int LinkAt(Vector2 point) const;
   /// The box of the first glyph from that byte of the text on.
@@ -84,7 +83,6 @@ class TextLayout {
 
   std::vector<Glyph> glyphs_;
   std::vector<TextLink> links_;
-  int line_count_ = 0;
 };
 
 }  // namespace host
