@@ -22,6 +22,9 @@ void CalculatSizeChange::Describe(host::Type<CalculatSizeChange>& type) {
   type.Authored("scaleOffset", &CalculatSizeChange::scaleOffset);
   type.Authored("basePos", &CalculatSizeChange::basePos);
   type.Authored("enable", &CalculatSizeChange::enable);
+  // A clip's curves only move transforms, so its events set the flag.
+  type.Message("StartOffsetting", [](CalculatSizeChange& self) { self.enable = true; });
+  type.Message("StopOffsetting", [](CalculatSizeChange& self) { self.enable = false; });
 }
 
 void CalculatSizeChange::Update() {

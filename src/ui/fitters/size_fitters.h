@@ -25,7 +25,7 @@ class CalculatSizeChange final : public host::UIComponent {
   host::Vector2 posOffset;
   host::Vector3 scaleOffset{1};
   host::Vector2 basePos;
-  /// Cleared whenever the component is enabled.
+  /// Cleared whenever the component is enabled. Content sets it by message.
   bool enable = false;
 
  private:
