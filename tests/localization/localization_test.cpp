@@ -148,6 +148,15 @@ TEST_F(LocalizationTest, UnderlaysLinksAndUnbrokenSpaces) {
   EXPECT_THAT(clicks, ElementsAre("Shopshop"));
   EXPECT_EQ(Lua<std::string>("return heard"), "Shopshop");
 
+  // The scripts' bridge adds the component that a text lacks.
+  ShowText("bare", R"("text": "<link=\"inn\">Rest</link>", "alignment": "Center")");
+  Lua("ZephonEngine.UIEventListener.AddTextLinkEvent(bare.Owner, function(words, id) heard = words .. id end)");
+  Tap("bare");
+  EXPECT_EQ(Lua<std::string>("return heard"), "Restinn");
+  Lua("heard = '' ZephonEngine.UIEventListener.RemoveTextLinkEvent(bare.Owner)");
+  Tap("bare");
+  EXPECT_EQ(Lua<std::string>("return heard"), "");
+
   Show(R"({"name": "plain", "rect": {}, "components": [{"type": "Text"}, {"type": "NoBreakingSpaceTextComponent"}]})");
   Get<host::Text>("plain").SetText("a b");
   EXPECT_EQ(Get<host::Text>("plain").GetText(), "a\u00A0b");

@@ -36,6 +36,13 @@ TEST_F(EventBindingTest, EveryControlCallsItsFunctionUntilItIsUnbound) {
   const auto tap = [] { Tap("Control"); };
   const auto type = [] { TypeInto("Control", "a"); };
   const auto choose = [&] { Lua("control:AddOptions({'a', 'b'}) control.Value = control.Value + 1"); };
+  const auto scroll = [&] {
+    SetGlobal(
+        "rows",
+        Show(R"({"name": "Rows", "rect": {"size": [100, 900]}})", &Named("Control").GetTransform()).GetTransform());
+    Lua("control.Content = rows rows.AnchoredPosition = {x = 0, y = 10 * go.Transform.ChildCount}");
+    RunFrames();
+  };
   const std::tuple<const char*, const char*, std::function<void()>> cases[] = {
       {"Toggle", "ToggleChange", tap},
       {"Slider", "SliderChange",
@@ -44,6 +51,7 @@ TEST_F(EventBindingTest, EveryControlCallsItsFunctionUntilItIsUnbound) {
        }},
       {"Dropdown", "DropdownChange", choose},
       {"RichDropdown", "RichDropdownChange", choose},
+      {"ScrollView", "ScrollRectChange", scroll},
       {"InputField", "InputFieldEdit", type},
       {"InputField", "InputFieldEndEdit", type},
       {"RichInputField", "RichInputFieldEdit", type},

@@ -90,6 +90,23 @@ TEST_F(RecyclingListTest, InsertsDeletesAndGlides) {
   EXPECT_EQ(Shown(), "9 10 11 12 13");
 }
 
+TEST_F(RecyclingListTest, ArrowsShowOnlyWhereThereIsMore) {
+  Open(R"("type": "UIWrapContent", "showScrollableArrow": true)");
+  SetGlobal("down", Show(R"({"name": "Down"})"));
+  SetGlobal("up", Show(R"({"name": "Up"})"));
+  // An upright view counts from its bottom, which is thus its start.
+  Lua("list.startArrowGo, list.endArrowGo = down, up");
+  for (const auto& [change, up, down] : {std::tuple{"Init(10)", false, true},
+                                         {"SetUpdateRectItem(3)", true, true},
+                                         {"SetUpdateRectItem(7)", true, false},
+                                         {"RefreshAll(2)", false, false}}) {
+    Lua(fmt::format("list:{}", change));
+    RunFrames();
+    EXPECT_EQ(Lua<bool>("return up:IsUIActive()"), up) << change;
+    EXPECT_EQ(Lua<bool>("return down:IsUIActive()"), down) << change;
+  }
+}
+
 TEST_F(RecyclingListTest, CallbacksMayChangeTheListWhileItWalksItsItems) {
   Open();
   for (const char* walk :
@@ -143,6 +160,15 @@ TEST_F(RecyclingListTest, UnevenRowsStandByTheSumOfTheirSizes) {
   Lua("heights[7] = 20 list:RefreshAll(40) list:SetUpdateRectItem(10, {})");
   EXPECT_EQ(Rows().AnchoredPosition().y, 1070);
   EXPECT_EQ(Shown(), "10 11 12 13 14");
+}
+
+TEST_F(RecyclingListTest, RefreshMakesRoomForATallText) {
+  OpenUneven();
+  Lua("list:Init(3)");
+  Spawn(R"({"name": "Body", "children": [{"name": "Icon"}, {"name": "Words", "rect": {"size": [100, 150]}}]})",
+        &Get<UIWrapContent>("List").GetItemByItemIndex(0)->GetTransform());
+  Lua("list:Refresh()");
+  EXPECT_THAT(Lua<host::Vector3>("return list:GetItemByItemIndex(2).Transform.LocalPosition"), Near(0, -301, 0));
 }
 
 TEST_F(RecyclingListTest, PullPastTheTopIsReportedOnceAndOnlyWhenResumed) {

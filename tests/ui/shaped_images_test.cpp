@@ -91,6 +91,22 @@ TEST_F(ShapedImagesTest, MaskShapesThePictureAndTheTouches) {
   }
 }
 
+TEST_F(ShapedImagesTest, MaskedRawImageShowsItsPartOfTheTextureAndFollowsItsOwnMoves) {
+  Show(
+      R"({"name": "Mask", "rect": {}, "components": [{"type": "MeshMask", "vertices": [[0, 0], [0, 50], [50, 0]], "triangles": [0, 1, 7]}],
+      "children": [{"name": "Shape", "rect": {}, "components": [{"type": "RawImage", "texture": {"width": 4, "height": 4}},
+                                                              {"type": "MeshRawImage"}]}]})");
+  EXPECT_THAT(Errors(), ElementsAre(testing::HasSubstr("do not fit")));
+  auto& image = Get<host::RawImage>("Shape");
+  image.SetUVRect({0.5f, 0, 0.5f, 1});
+  RunFrames();
+  EXPECT_NEAR(AreaOf(image.BuiltMesh()), 1250, 0.1);
+  EXPECT_THAT(image.BuiltMesh().vertices.at(0).uv, Near(0.75f, 0.5f));
+  image.GetRect().SetAnchoredPosition({50, 0});
+  RunFrames();
+  EXPECT_THAT(image.BuiltMesh().vertices.at(0).uv, Near(0.5f, 0.5f));
+}
+
 TEST(PolygonsTest, TrianglesComeOutClockwise) {
   EXPECT_THAT(Triangulator({{0, 0}, {1, 0}, {1, 1}, {0, 1}}).Triangulate(), ElementsAre(3, 2, 1, 1, 0, 3));
   EXPECT_THAT(Triangulator({{0, 0}, {0, 1}, {1, 1}, {1, 0}}).Triangulate(), ElementsAre(0, 1, 2, 2, 3, 0));

@@ -50,6 +50,14 @@ TEST_F(TutorialTest, OnlyTheTargetShowsAndAnswers) {
   EXPECT_EQ(host::RebuildQueue::Current().Rebuilt().meshes, rebuilt);
 }
 
+TEST_F(TutorialTest, PlainCoverLetsTouchesThroughOverItsImage) {
+  Show(
+      R"({"name": "Cover", "rect": {"anchor": "Stretch"}, "components": [{"type": "Image"}, {"type": "GuidanceEventPenetrate"}]})");
+  EXPECT_FALSE(TapReachesTheButton());
+  Get<GuidanceEventPenetrate>("Cover").SetTargetImage(&Get<host::Image>("Play"));
+  EXPECT_TRUE(TapReachesTheButton());
+}
+
 TEST_F(TutorialTest, SpotlightShrinksFromTheFarthestCornerOntoTheTarget) {
   const auto material = std::make_shared<host::Material>();
   canvas.Owner().AddComponent<host::Image>().SetMaterial(material);
