@@ -21,6 +21,7 @@ std::vector<SpgConfig::Size> ParseSizes(std::string_view text) {
   const host::Value map = ParseConfigJson(text);
   std::vector<SpgConfig::Size> sizes;
   for (const auto& [package, value] : map.AsMap()) {
+    RequireSafePackageName(package);
     const std::string size = ScalarText(value);
     const double megabytes = host::ParseDouble(size).value_or(-1);
     if (!(megabytes >= 0 && megabytes <= kMaxMegabytes)) throw host::ValueError(fmt::format("'{}' is no size", size));

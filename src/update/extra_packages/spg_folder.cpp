@@ -1,5 +1,6 @@
 #include "update/extra_packages/spg_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "host/base/files.h"
@@ -33,6 +34,17 @@ bool IsEffectSpgFile(const std::string& package, const std::optional<std::string
   Log::Info("___________________ IsEffectSpgFile : isUnziping = false");
   if (expected && digest != *expected) Log::Info("==== spg MD5 failed spg = {} MD5 = {}", package, digest);
   return digest == expected;
+}
+
+std::vector<std::string> FetchedPackages() {
+  std::vector<std::string> packages;
+  if (!fs::exists(PathTools::SeparatAssetsRoot())) return packages;
+  const std::string_view suffix = SpgFolder::kDownloadFlagSuffix;
+  for (const fs::directory_entry& entry : fs::directory_iterator(PathTools::SeparatAssetsRoot())) {
+    const std::string name = entry.path().filename();
+    if (name.ends_with(suffix)) packages.push_back(name.substr(0, name.size() - suffix.size()));
+  }
+  return packages;
 }
 
 }  // namespace
@@ -73,7 +85,9 @@ void SpgFolder::Unzip(const std::string& package, std::stop_token stop) {
   fs::remove(PathOf(package));
 }
 
-void SpgFolder::Delete(const std::vector<std::string>& packages) {
+void SpgFolder::Delete(std::vector<std::string> packages) {
+  // Markers that outlived their content would pass a package off as done, once a configuration lists it again.
+  std::ranges::move(FetchedPackages(), std::back_inserter(packages));
   for (const std::string& package : packages) {
     for (const char* suffix : {kDownloadFlagSuffix, kZipFlagSuffix, ""}) {
       if (host::FileExists(PathOf(package + suffix))) fs::remove(PathOf(package + suffix));

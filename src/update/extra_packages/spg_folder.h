@@ -31,6 +31,6 @@ struct SpgFolder {
   static bool Accept(const std::string& package, const std::optional<std::string>& digest, std::stop_token stop);
   /// Extracts the archive, marks the package and deletes the archive. Without an archive it does nothing.
   static void Unzip(const std::string& package, std::stop_token stop);
-  /// Deletes these packages with their markers, and all that has been unzipped.
-  static void Delete(const std::vector<std::string>& packages);
+  /// Deletes these packages and every other fetched one, with their markers, and all that has been unzipped.
+  static void Delete(std::vector<std::string> packages);
 };

@@ -93,14 +93,19 @@ TEST_F(ExtraPackagesTest, ScriptsTakeThemThroughFetchCheckAndUnzipAndABundleLoad
   EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 
-TEST_F(ExtraPackagesTest, OnlyANewerConfigurationDeletesEveryListedPackage) {
+TEST_F(ExtraPackagesTest, OnlyANewerConfigurationDeletesEveryPackage) {
   FetchConfig("1.1.999");
   for (const auto& [name, archive] : archives) Deliver(name, archive);
   FetchConfig("1.1.999");
   EXPECT_EQ(CountLogged("DeleteAllSpgFilesAndFlag"), 0);
+  // Fetched under a configuration that listed it.
+  for (const char* marker : {"/spg_11_downloadFlag", "/spg_11_zipFlag"}) {
+    host::WriteFile(PathTools::SeparatAssetsRoot() + marker, "");
+  }
   FetchConfig("1.2.0");
   ASSERT_TRUE(Await("spg:GetCurrentCompletedStage() == 0"));
   EXPECT_FALSE(Has("spg_10_zipFlag") || Has("StreamingAssets/more.txt"));
+  EXPECT_FALSE(Has("spg_11_downloadFlag") || Has("spg_11_zipFlag"));
   EXPECT_TRUE(Has("spgcfg"));
 }
 
@@ -118,6 +123,7 @@ TEST_F(ExtraPackagesTest, AFailedUnzipOrTransferIsReportedAndMarksNothing) {
 }
 
 TEST_F(ExtraPackagesTest, AnUnsafeConfigurationIsAFailedFetchWhoseRetriesEndWithTheComponent) {
+  EXPECT_THROW(ParseSpgConfig(R"({"fileSize": "{\"../escape\": \"1\"}"})"), std::invalid_argument);
   archives["../escape"] = "";
   files.Serve("/spgcfg", Config("2.0.0"));
   Lua("spg:StartDownloadCfg(true)");
