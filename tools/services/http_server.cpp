@@ -201,9 +201,17 @@ class HttpServer::Listener {
     Encode(request, ranges, response);
 
     out.status = response.status;
+    // The library adds this header itself, to the answers that it sends without a length.
+    const bool chunked = response.headers.erase("Transfer-Encoding") > 0;
     for (const auto& [name, value] : response.headers) out.set_header(name, value);
     if ((plan.Is(CutBody) || plan.Is(StallInBody)) && !response.body.empty()) {
       SendInHalves(std::move(response.body), plan, out);
+    } else if (chunked) {
+      out.set_chunked_content_provider(kContentType, [body = response.body](std::size_t, httplib::DataSink& sink) {
+        const bool sent = sink.write(body.data(), body.size());
+        sink.done();
+        return sent;
+      });
     } else {
       out.set_content(response.body, kContentType);
     }

@@ -113,6 +113,19 @@ TEST_F(AssetsUpdaterTest, APackageGetsFiveAttemptsOnEachMirrorAndOneAtTheSource)
   EXPECT_EQ(attempts["/source/1.0.6/pg"], 1);
 }
 
+TEST_F(AssetsUpdaterTest, WithoutALimitInTheTextsTenMegabytesStartUnaskedOnMobileData) {
+  host::WriteFile(host::Environment::Current().BuiltInFolder() + "/Config/GameUpdateWords.json",
+                  R"({"en": {"needFreeSize": "1"}})");
+  host::Device::SetReachability(host::Network::Carrier);
+  updates.Publish("1.0.6", {});
+  server.Inject({.kind = Kind::Stall, .path_part = "/pg"});
+  for (const auto& [kilobytes, starts] : {std::pair(10241, 0), std::pair(10240, 1)}) {
+    updates.Serve("/source/versionPgcfg", fmt::format(R"({{"1.0.6": {{"size": "{}", "md5": ""}}}})", kilobytes * 1024));
+    RunTo(AssetsUpdater::GetVersionSuccess);
+    EXPECT_EQ(CountLogged("Down load version"), starts) << kilobytes;
+  }
+}
+
 TEST_F(AssetsUpdaterTest, ARetryPassesOverWhatIsInstalledAndANewSourceIsAskedNext) {
   updates.Publish("1.0.7", {{"1.0.6", Package({})}, {"1.0.7", test::Zip({{"pgcfg", "{}"}})}});
   EXPECT_THAT(RunTo(3), ElementsAre(4, 5, 3));

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 
 #include "host/base/files.h"
@@ -85,6 +86,27 @@ TEST_F(ResumingTest, ADownloaderEndsWithTheRightBytesWhateverWasThere) {
     EXPECT_EQ(reports.back(), std::ssize(body));
     EXPECT_EQ(server.TakeRequests().size(), requests);
   }
+}
+
+TEST_F(ResumingTest, AnAnswerWithoutALengthIsReadToItsEnd) {
+  server.Route("/pack.zip", [this](const services::Request&) {
+    return services::Response{.body = body, .headers = {{"Transfer-Encoding", "chunked"}}};
+  });
+  FileDownloader downloader;
+  ASSERT_TRUE(downloader.download(target, url));
+  EXPECT_EQ(downloader.fileFullSize(), 0);
+  EXPECT_TRUE(ReadFile(target) == body);
+
+  WriteFile(target, "old");
+  HttpDownloadItem(url, folder / "out").StartDownload(nullptr, nullptr);
+  EXPECT_TRUE(ReadFile(target) == body);
+}
+
+TEST_F(ResumingTest, AnOffsetMayLieBeyondFourGigabytes) {
+  WriteFile(folder / "out/pack.temp", "");
+  std::filesystem::resize_file(folder / "out/pack.temp", 5'000'000'000);  // Sparse: it takes no space.
+  HttpDownloadItem(url, folder / "out").StartDownload(nullptr, nullptr);
+  EXPECT_EQ(server.TakeRequests().at(0).Header("Range"), "bytes=5000000000-");
 }
 
 TEST_F(ResumingTest, AnnouncementsAreFetchedOnlyWhenChangedAndOutliveAFailedFetch) {
