@@ -52,6 +52,7 @@ namespace app {
 
 void RegisterTypes() {
   host::TypeRegistry& types = host::TypeRegistry::Current();
+  // A class comes after its base.
   host::RegisterBaseTypes(types);
   host::RegisterSceneTypes(types);
   host::RegisterGraphicsTypes(types);
@@ -59,23 +60,38 @@ void RegisterTypes() {
   host::RegisterMotionTypes(types);
   host::RegisterAssetTypes(types);
   host::RegisterIoTypes(types);
-  ZephonEngine::RegisterConfigTypes(types);
-  ZephonEngine::RegisterTaskTypes(types);
   host::RegisterScriptTypes(types);
   host::RegisterDeviceTypes(types);
+  host::RegisterAudioTypes(types);
+
+  ZephonEngine::RegisterConfigTypes(types);
+  ZephonEngine::RegisterTaskTypes(types);
   ZephonEngine::RegisterIndexTypes(types);
+  ZephonEngine::RegisterBufferTypes(types);
+  ZephonEngine::RegisterNetworkTypes(types);
+  RegisterLoggingTypes(types);
   ZephonEngine::RegisterResourceTypes(types);
+
+  RegisterArchiveTypes(types);
+  RegisterServerListTypes(types);
+  ZephonEngine::RegisterHotFixTypes(types);
+  RegisterExtraPackageTypes(types);
+  RegisterPlatformTypes(types);
+
+  RegisterSoundTypes(types);
   RegisterTrailTypes(types);
   RegisterEffectTypes(types);
   RegisterAnimationTypes(types);
-  host::RegisterAudioTypes(types);
-  Corvane::RegisterCutsceneTypes(types);
   RegisterAppearanceTypes(types);
   RegisterRenderingTypes(types);
-  RegisterPlatformTypes(types);
+
+  RegisterLocalizationTypes(types);
   RegisterFormatTypes(types);
   RegisterWordFilterTypes(types);
   RegisterTranslationTypes(types);
+
+  RegisterCameraTypes(types);
+  RegisterRestartTypes(types);
   RegisterCommonUiTypes(types);
   RegisterListTypes(types);
   RegisterImageTypes(types);
@@ -83,21 +99,12 @@ void RegisterTypes() {
   RegisterTutorialTypes(types);
   RegisterScreenshotTypes(types);
   RegisterUiBridgeTypes(types);
-  RegisterArchiveTypes(types);
-  ZephonEngine::RegisterBufferTypes(types);
-  ZephonEngine::RegisterNetworkTypes(types);
-  RegisterLoggingTypes(types);
-  RegisterServerListTypes(types);
-  ZephonEngine::RegisterHotFixTypes(types);
-  RegisterSoundTypes(types);
-  RegisterCameraTypes(types);
-  RegisterRestartTypes(types);
-  RegisterLocalizationTypes(types);
+  Corvane::RegisterCutsceneTypes(types);
+
   RegisterUpdateFlowTypes(types);
-  RegisterStartupTypes(types);
-  RegisterExtraPackageTypes(types);
   RegisterPackageUpdaterTypes(types);
   RegisterUpdateWindowTypes(types);
+  RegisterStartupTypes(types);
 }
 
 }  // namespace app
