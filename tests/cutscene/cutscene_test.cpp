@@ -229,6 +229,25 @@ TEST_F(CutsceneTest, EachScriptFunctionMaySkipOrDestroy) {
   EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(CutsceneTest, ScriptFunctionsThatFailDoNotHoldItUp) {
+  Load(kEveryKind);
+  Lua("function hook() error('oops') end Begin()");
+  TapThrough(27);
+  EXPECT_TRUE(Finished());
+  EXPECT_THAT(Errors(), testing::AllOf(testing::SizeIs(7), testing::Each(HasSubstr("oops"))));
+}
+
+TEST_F(CutsceneTest, InitOnAnInactiveObjectIsRefusedAndLoadsNoBank) {
+  Load({kShow});
+  SceneObject& root = *Loader().GetGameObject("Stories/Root.prefab");
+  root.SetActive(false);
+  auto& controller = *root.GetComponent<CutsceneController>();
+  controller.SetScenarioScript(std::make_shared<ScenarioScript>());
+  controller.Init();
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("active object")));
+  EXPECT_EQ(host::SoundEngine::Current().BankCount(), 0);
+}
+
 TEST_F(CutsceneTest, TheCoverHoldsTheFirstStepForFourSecondsUnlessSkipped) {
   Load({kShow}, kConfig, true);
   Lua("Begin()");

@@ -40,14 +40,6 @@ void AddWireCube(DrawList& list, const Gizmos::Shape& shape) {
 
 Vector3 OnCircle(int segment) { return AngleAxis(360.0f * segment / kCircleSegments, kForward) * kRight / 2.0f; }
 
-void AddWireSphere(DrawList& list, const Gizmos::Shape& shape) {
-  for (int axis = 0; axis < 3; ++axis) {
-    for (int i = 0; i < kCircleSegments; ++i) {
-      AddSegment(list, shape, Cycled(OnCircle(i), axis), Cycled(OnCircle(i + 1), axis));
-    }
-  }
-}
-
 /// Without light, a sphere is a disc that faces the viewer.
 void AddSphere(DrawList& list, const Gizmos::Shape& shape) {
   Mesh disc;
@@ -69,8 +61,6 @@ void AddShape(DrawList& list, const Gizmos::Shape& shape) {
       return AddWireCube(list, shape);
     case Gizmos::Kind::Sphere:
       return AddSphere(list, shape);
-    case Gizmos::Kind::WireSphere:
-      return AddWireSphere(list, shape);
   }
 }
 

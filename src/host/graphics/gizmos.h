@@ -13,7 +13,7 @@ class SceneObject;
 /// collected afresh late in every frame, and never on the phone. Main thread only.
 class Gizmos final : private Drawable {
  public:
-  enum class Kind { Line, Cube, WireCube, Sphere, WireSphere };
+  enum class Kind { Line, Cube, WireCube, Sphere };
 
   /// A shape of one unit about the origin, placed by the matrix. A line runs from the origin along x.
   struct Shape {
@@ -37,7 +37,6 @@ class Gizmos final : private Drawable {
   void DrawCube(Vector3 center, Vector3 size) { Add(Kind::Cube, center, size); }
   void DrawWireCube(Vector3 center, Vector3 size) { Add(Kind::WireCube, center, size); }
   void DrawSphere(Vector3 center, float radius) { Add(Kind::Sphere, center, Vector3(2 * radius)); }
-  void DrawWireSphere(Vector3 center, float radius) { Add(Kind::WireSphere, center, Vector3(2 * radius)); }
 
   // These hold for what is drawn from now on. Every callback starts with white and the identity, so none need put
   // them back.

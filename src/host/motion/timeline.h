@@ -36,10 +36,12 @@ class ClipBehaviour {
   virtual ~ClipBehaviour() = default;
 
   virtual void OnPlay() {}
-  /// Each frame between the other two. `bound` is the track's object, or null.
+  /// Each frame while the clip plays. `bound` is the track's object, or null.
   virtual void OnFrame(SceneObject* /*bound*/) {}
   /// The time has left the clip, or the player has paused.
   virtual void OnPause() {}
+  /// In place of `OnPause`, when the playback ends in the middle of the clip.
+  virtual void OnStop() {}
 };
 
 /// One clip as its track's mixer sees it.

@@ -52,6 +52,9 @@ void TimelinePlayer::Stop() {
   const std::shared_ptr<Playback> playback = std::move(playback_);
   if (!playback) return;
   for (const PlayingTrack& track : *playback) {
+    for (const MixerInput& input : track.inputs) {
+      if (input.playing) LogExceptions([&] { input.behaviour->OnStop(); });
+    }
     if (track.mixer) LogExceptions([&] { track.mixer->OnDestroy(); });
   }
 }

@@ -1,4 +1,6 @@
 #include "host/graphics/camera.h"
+#include "host/graphics/draw_list.h"
+#include "host/graphics/material.h"
 #include "host/graphics/mesh_renderer.h"
 #include "host/graphics/sprite.h"
 #include "support/ui_test.h"
@@ -100,6 +102,20 @@ TEST_F(GraphicsTest, LinesAndSpritesAreDrawnAndBrokenMeshesAreNot) {
   EXPECT_EQ(ColorAt(445, 100), "#0000FF");
   EXPECT_EQ(ColorAt(455, 100), "#000000");
   EXPECT_EQ(ColorAt(400, 300), "#000000");
+}
+
+TEST_F(GraphicsTest, OnlyAMaterialThatCullsHidesTheBackOfATriangle) {
+  const Vertex corners[] = {{{10, 10, 0}}, {{10, 20, 0}}, {{20, 10, 0}}};
+  const auto drawn = [&](const Material& material, std::array<int, 3> winding) {
+    DrawList list(nullptr);
+    list.Add(corners, winding, Matrix4(1), Paint::From(&material));
+    return !list.Sorted().empty();
+  };
+  const auto material = std::make_shared<Material>();
+  EXPECT_TRUE(drawn(*material, {0, 2, 1}));
+  material->SetKeyword("CULL_BACK", true);
+  EXPECT_TRUE(drawn(*material, {0, 1, 2}));
+  EXPECT_FALSE(drawn(*material, {0, 2, 1}));
 }
 
 TEST_F(GraphicsTest, AHugeTexturedTriangleStaysInsideItsTexture) {

@@ -1,8 +1,10 @@
+#include "host/audio/sound_engine.h"
 #include "host/base/type.h"
 #include "presentation/effects/bank_holders.h"
 #include "presentation/effects/glue/external_anchors_provider.h"
 #include "presentation/effects/glue/zyl_util.h"
 #include "presentation/effects/zyl_manager.h"
+#include "presentation/sound/sound_components.h"
 #include "presentation/trails/smoothed_trail_renderer.h"
 #include "support/resource_test.h"
 
@@ -18,12 +20,16 @@ using testing::IsEmpty;
 
 struct EffectSpy : host::Component {
   static void Describe(host::Type<EffectSpy>& type) {
-    type.Message("OnSoundEvent", [](EffectSpy& self, std::string_view name) { self.heard.emplace_back(name); });
+    type.Message("OnSoundEvent", [](EffectSpy& self, std::string_view name) {
+      self.heard.emplace_back(name);
+      if (self.on_sound) self.on_sound();
+    });
     type.Message("OnVFXEvent", [](EffectSpy& self, std::string_view name) { self.heard.emplace_back(name); });
     type.Message("OnParentDestroy", [](EffectSpy& self) { self.heard.emplace_back("lost"); });
   }
 
   std::vector<std::string> heard;
+  std::function<void()> on_sound;
 };
 
 std::string Handler(std::string_view event, std::string_view action, std::string_view fields) {
@@ -46,6 +52,7 @@ std::string Handlers() {
   const std::string handlers[] = {
       SpawnAtHand("Cast", "Flash"),
       SpawnAtHand("Late", "Flash", R"("_delay": 0.5)"),
+      SpawnAtHand("Overdue", "Flash", R"("_delay": -1)"),
       SpawnAtHand("Shaped", "Aura", R"("_customPosition": {"_ignoreRotation": 7, "_positionOffset": [0, 0, 1]})"),
       SpawnAtHand("Glow", "Aura"),
       SpawnAtHand("Linger", "Smoke"),
@@ -263,6 +270,36 @@ TEST_F(EffectsTest, AQueuedEffectIsNeverShownOnceItIsEndedOrItsOwnerIsGone) {
   RunSeconds(0.2f);
   EXPECT_THAT(owners, ElementsAre(mage));
   EXPECT_EQ(SceneObject::FindComponents<ZylSoundTrigger>(host::Inactive::Include).size(), 1);
+}
+
+TEST_F(EffectsTest, AHookThatSpawnsAnOverdueEffectDoesNotProlongTheLateStep) {
+  Lua(R"(left = 10
+    Corvane.ZylUtil.AddSpawnCB(mage, 'Overdue', function()
+      left = left - 1
+      if left > 0 then mage:GetComponent(Zyl.ZylGameObject):SendEvent('Overdue') end
+    end))");
+  Show("Overdue");
+  EXPECT_EQ(shown.size(), 1);
+  RunFrames();
+  EXPECT_EQ(shown.size(), 2);
+}
+
+TEST_F(EffectsTest, AnEffectsSoundsPlayOnItsOwner) {
+  Spawn(R"({"name": "Ears", "tag": "AudioListener", "components": [{"type": "SoundEngineStarter"}]})");
+  mage->AddComponent<SoundUtility::SoundAnimationEventPlayer>();
+  Show("Cast");
+  std::vector<host::SoundId> events;
+  for (const auto& sound : host::SoundEngine::Current().Playing()) {
+    if (sound.emitter == mage.Get()) events.push_back(sound.event);
+  }
+  EXPECT_THAT(events, ElementsAre(host::SoundIdOf("Bang"), host::SoundIdOf("Echo")));
+}
+
+TEST_F(EffectsTest, AnEffectThatIsEndedFromItsOwnSoundStaysEnded) {
+  mage->GetComponent<EffectSpy>()->on_sound = [this] { ZylManager::DeSpawn(nullptr, &Caster()); };
+  const Ref<SceneObject> endless = Show("Linger");
+  RunFrames();
+  EXPECT_FALSE(endless->ActiveSelf());
 }
 
 TEST_F(EffectsTest, ALostJointReturnsOneKindAndLeavesTheOtherStanding) {

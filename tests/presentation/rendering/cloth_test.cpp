@@ -87,4 +87,31 @@ TEST_F(ClothTest, ClipsGiveTheClothBackAsTheyFoundIt) {
   EXPECT_EQ(cloth.solver_frequency, 60);
 }
 
+TEST_F(ClothTest, OverlappingWarmUpsLeaveTheClothItsOwnFrequency) {
+  const host::Cloth& cloth = SpawnCloth(R"(, {"type": "ClothJittering"},
+      {"type": "TimelinePlayer", "bindings": {"Cape": "#Cape"}, "timeline": {"duration": 3,
+      "tracks": [{"type": "ClothSwitchTrack", "name": "Cape", "clips": [
+          {"start": 0.5, "duration": 1, "asset": {"type": "ClothWarmUpAsset", "template": {"warmUpFrequency": 300}}},
+          {"start": 1, "duration": 1, "asset": {"type": "ClothWarmUpAsset", "template": {"warmUpFrequency": 400}}}]}]}})");
+  for (const auto& [seconds, frequency] : {std::pair(0.25f, 200), {0.6f, 300}, {0.9f, 400}, {0.5f, 60}}) {
+    RunSeconds(seconds);
+    EXPECT_EQ(cloth.solver_frequency, frequency);
+  }
+}
+
+TEST_F(ClothTest, ATimelineThatEndsInsideItsClipsGivesTheClothBack) {
+  const host::Cloth& cloth = SpawnCloth();
+  host::SceneObject& director = Spawn(R"({"name": "Director", "components": [{"type": "TimelinePlayer", "timeline": {
+      "tracks": [{"type": "ClothSwitchTrack", "name": "Cape", "clips": [
+          {"duration": 1, "asset": {"type": "ClothSwitchAsset"}},
+          {"duration": 1, "asset": {"type": "ClothWarmUpAsset"}}]}]}}]})");
+  director.GetComponent<host::TimelinePlayer>()->Bind("Cape", &cloth.Owner());
+  RunFrames(2);
+  ASSERT_FALSE(cloth.Enabled());
+  ASSERT_EQ(cloth.solver_frequency, 200);
+  director.DestroyNow();
+  EXPECT_TRUE(cloth.Enabled());
+  EXPECT_EQ(cloth.solver_frequency, 60);
+}
+
 }  // namespace

@@ -84,4 +84,16 @@ TEST_F(TrailTest, SubdivisionsThatMakeNoRibbonDrawNothing) {
   }
 }
 
+TEST_F(TrailTest, ATemplateThatCannotShowARibbonIsOneErrorLine) {
+  for (const auto& prefab : {std::shared_ptr<host::SceneObject>(), Template(R"({"name": "Bare"})")}) {
+    ClearLog();
+    auto& trail = host::SceneObject::Create("Tip").AddComponent<SmoothedTrailRenderer>();
+    trail.trailPrefab = prefab;
+    trail.lifeTime = 1;
+    Fly(trail, 6);
+    EXPECT_EQ(trail.TrailObject(), nullptr);
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("needs a trailPrefab")));
+  }
+}
+
 }  // namespace

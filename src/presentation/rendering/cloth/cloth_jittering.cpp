@@ -25,7 +25,7 @@ void ClothJittering::Describe(host::Type<ClothJittering>& type) {
 void ClothJittering::Awake() {
   _clothComponent = Owner().GetComponent<host::Cloth>();
   if (!_clothComponent) return;
-  _preClothFrequency = std::exchange(_clothComponent->solver_frequency, _targetClothFrequency);
+  _warmUp.emplace(*_clothComponent, _targetClothFrequency);
   _clothComponent->SetEnabled(false);
   _timer = _preloadedTime;
   _lockTimer = _lockTime;
@@ -33,7 +33,7 @@ void ClothJittering::Awake() {
 
 void ClothJittering::Update() {
   if (!_clothComponent) return;
-  if (RunsOut(_timer, _preloaded)) _clothComponent->solver_frequency = _preClothFrequency;
+  if (RunsOut(_timer, _preloaded)) _warmUp.reset();
   if (RunsOut(_lockTimer, _prelocked)) _clothComponent->SetEnabled(true);
   _clothComponent->ClearTransformMotion();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "host/motion/cloth.h"
+#include "presentation/rendering/cloth/cloth_warm_up.h"
 
 // Both keep the cloth beside them from reacting to their object's movement, and do nothing without one. Main thread
 // only.
@@ -19,7 +22,7 @@ class ClothJittering final : public host::Component {
   float _targetClothFrequency = 200;
 
   host::Ref<host::Cloth> _clothComponent;
-  float _preClothFrequency = 0;
+  std::optional<ClothWarmUp> _warmUp;
   float _timer = 0;
   float _lockTimer = 0;
   bool _preloaded = false;

@@ -22,12 +22,8 @@ void ClothWarmUpBehaviour::Describe(host::Type<ClothWarmUpBehaviour>& type) {
 }
 
 void ClothWarmUpBehaviour::Hold(host::Cloth& cloth) {
-  if (!initialFrequency) initialFrequency = cloth.solver_frequency;
+  if (!warm_up || !warm_up->IsOf(cloth)) warm_up = std::make_shared<ClothWarmUp>(cloth, warmUpFrequency);
   cloth.solver_frequency = warmUpFrequency;
-}
-
-void ClothWarmUpBehaviour::Release(host::Cloth& cloth) {
-  cloth.solver_frequency = std::exchange(initialFrequency, std::nullopt).value_or(cloth.solver_frequency);
 }
 
 void ClothWarmUpAsset::Describe(host::Type<ClothWarmUpAsset>& type) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "host/motion/cloth.h"
 #include "host/motion/timeline.h"
+#include "presentation/rendering/cloth/cloth_warm_up.h"
 
 // The timeline track that acts on a cloth, and its two kinds of clip. Main thread only.
 
@@ -15,6 +15,7 @@ class ClothBehaviour : public host::ClipBehaviour {
   void OnPlay() final;
   void OnFrame(host::SceneObject* bound) final;
   void OnPause() final;
+  void OnStop() final { OnPause(); }
 
  private:
   /// Called again in every frame.
@@ -37,10 +38,10 @@ class ClothWarmUpBehaviour final : public ClothBehaviour {
 
  private:
   void Hold(host::Cloth& cloth) override;
-  void Release(host::Cloth& cloth) override;
+  void Release(host::Cloth& /*cloth*/) override { warm_up = nullptr; }
 
-  /// The cloth's own, while it is held.
-  std::optional<float> initialFrequency;
+  /// Null in the template, so its copies share nothing.
+  std::shared_ptr<ClothWarmUp> warm_up;
 };
 
 class ClothClipAsset : public host::DataAsset {
