@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -17,6 +16,7 @@
 #include "host/base/game_time.h"
 #include "host/base/world.h"
 #include "host/graphics/display.h"
+#include "host/io/serial_worker.h"
 #include "host/scene/application.h"
 #include "host/scene/frame_loop.h"
 #include "presentation/effects/zyl_manager.h"
@@ -50,10 +50,8 @@ std::jthread StartWatchdog(double timeout) {
   constexpr double kGraceSeconds = 5;
   if (timeout == 0) return {};
   return std::jthread([timeout](std::stop_token stop) {
-    std::mutex mutex;
-    std::unique_lock lock(mutex);
-    std::condition_variable_any().wait_for(lock, stop, Seconds(timeout + kGraceSeconds), [] { return false; });
-    if (stop.stop_requested()) return;
+    const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(Seconds(timeout + kGraceSeconds));
+    if (!host::SleepUnlessStopped(limit, stop)) return;
     std::fputs("palemoor: timed out inside a frame\n", stderr);
     std::_Exit(kTimedOut);
   });

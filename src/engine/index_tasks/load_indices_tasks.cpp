@@ -113,6 +113,8 @@ host::Routine LoadDependenceIndicesTask::LoadPackagedCopy() {
   const auto request = host::WebRequest::Get(AppIndicesPath());
   co_yield request;
   if (request->Failed()) co_return SetError(request->Error(), host::LogType::Error);
+  // An empty copy gives no index, so that the one in force stays.
+  if (request->Body().empty()) co_return;
   m_DependenceIndices = std::make_shared<AssetDependenceIndices>();
   m_DependenceIndices->LoadBytes(request->Body(), AppIndicesPath());
 }

@@ -18,9 +18,6 @@ class GameMain final : public host::ScriptClient {
   GameMain();
   ~GameMain() override;
 
-  /// Null before it wakes.
-  const StartupSequence* Startup() const { return _startup.get(); }
-
   // For a scene or template to bind to its controls.
   void ShowDebugPanel() const { CallScript("ShowDebugPanel"); }
   void QuitGame() const;

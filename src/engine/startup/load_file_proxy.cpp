@@ -57,17 +57,19 @@ void LoadFileProxy::SetLoadDependenceStatus(bool status) {
 }
 
 void LoadFileProxy::LoadIndexHandler(host::Object* sender) {
-  const bool dependences = dynamic_cast<ZephonEngine::LoadDependenceIndicesTask*>(sender);
   if (dynamic_cast<ZephonEngine::LoadFileIndicesTask*>(sender)) {
     SharedLog::Info("[LoadFileProxy]Load File Indices over");
     _loadFileIndexIsOver = true;
     return SetLoadDependenceStatus(true);
   }
+  const bool scripts = dynamic_cast<ZephonEngine::LoadLuaIndicesTask*>(sender);
+  const bool dependences = dynamic_cast<ZephonEngine::LoadDependenceIndicesTask*>(sender);
   // Development mode reports without a sender: the first such report stands for the scripts, the second for the rest.
-  if (!dependences && !_loadLuaIndexIsOver) {
+  const bool unknown = !scripts && !dependences;
+  if (scripts || (unknown && !_loadLuaIndexIsOver)) {
     SharedLog::Info("[LoadFileProxy]Load Lua Indices over");
     _loadLuaIndexIsOver = true;
-  } else if (!_loadDependenceIndexIsOver) {
+  } else if (dependences || !_loadDependenceIndexIsOver) {
     SharedLog::Info("[LoadFileProxy]Load Dependence Indices over");
     _loadDependenceIndexIsOver = true;
   }

@@ -80,6 +80,7 @@ void DescribeKeys(host::Type<Self>& type) {
 
 void Self::Describe(host::Type<Self>& type) {
   type.StaticProperty("Instance", &Self::Instance);
+  type.AuthoredField("isDontDestroyOnLoad", &Self::isDontDestroyOnLoad);
   type.AuthoredField("UseSepPakage", &Self::UseSepPakage);
   type.AuthoredField("initNoSpace", &Self::initNoSpace);
   type.AuthoredField("isWifiNetwork", &Self::isWifiNetwork);

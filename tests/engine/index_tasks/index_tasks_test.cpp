@@ -124,6 +124,8 @@ TEST_F(IndexTasksTest, ThePackagedScriptIndexOnlyFillsGaps) {
 TEST_F(IndexTasksTest, ThePackagedDependenceIndexIsOnlyAFallback) {
   const auto load = [&] { return Ran<LoadDependenceIndicesTask>(packaged, written)->DependenceIndices(); };
   EXPECT_FALSE(load());
+  WriteFile(packaged, "");
+  EXPECT_FALSE(load());
   WriteFile(packaged, "Old\tB:1");
   WriteFile(written, "no records");
   EXPECT_TRUE(load()->AssetDependenceDic().Find("Old"));

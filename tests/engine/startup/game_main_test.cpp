@@ -112,6 +112,38 @@ TEST_F(GameMainTest, EventsReachTheScriptsAndGesturesOnlyBesideTheUI) {
   EXPECT_EQ(host::Preferences::GetString("test_login_status"), "false");
 }
 
+TEST_F(GameMainTest, TheBackdropGrowsOnePieceAFrameAndThePanelsComeAndGoAFrameApart) {
+  ZephonEngine::EngineConfig::Instance().Skip_OTA = true;
+  Boot();
+  std::vector<std::function<bool()>> shown;
+  for (int piece = 2; piece <= 8; ++piece) {
+    const std::string name = fmt::format("UI/Prefabs/PreLoading/GameLauncherGo_{}.prefab", piece);
+    shown.emplace_back([name] { return host::SceneObject::Find(name) != nullptr; });
+  }
+  shown.emplace_back([] { return host::SceneObject::FindComponent<DownLoadProcessPanel>(host::Inactive::Include); });
+  shown.emplace_back([] { return host::SceneObject::FindComponent<VersionCheckPanel>(host::Inactive::Include); });
+
+  std::vector<int> first_frame(shown.size(), -1);
+  int frame = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (first_frame[i] < 0 && shown[i]()) first_frame[i] = frame;
+    }
+    ++frame;
+    return first_frame.back() >= 0;
+  }));
+  for (std::size_t i = 1; i < first_frame.size(); ++i) EXPECT_EQ(first_frame[i] - first_frame[i - 1], 1) << i;
+
+  // Once the content is in force, the panels go back to the pool in the same order, a frame apart.
+  int load_panel_gone = -1;
+  ASSERT_TRUE(RunUntil([&] {
+    ++frame;
+    if (load_panel_gone < 0 && !shown[shown.size() - 2]()) load_panel_gone = frame;
+    return !shown.back()();
+  }));
+  EXPECT_EQ(frame - load_panel_gone, 1);
+}
+
 TEST(StartupFiguresTest, SizesAndTheBackdropsFieldOfView) {
   const std::pair<float, const char*> sizes[] = {
       {5 / 1024.0f, "0.01KB"}, {0.5f, "0.50KB"}, {0.125f, "0.13KB"}, {1023, "1023.00KB"}, {2048, "2.00MB"}};

@@ -170,5 +170,16 @@ TEST_F(HandOffTest, ARestartDropsWhatIsQueuedAndWhatComesLate) {
   EXPECT_EQ(ran, 10);
 }
 
+using SingletonTest = test::EngineTest;
+
+TEST_F(SingletonTest, ScriptsReadAndSetTheLoadSwitchOfBothScriptFacingSingletons) {
+  for (const char* name : {"SeparaterDownloader", "CaptureScreenshotHelper"}) {
+    const std::string field = fmt::format("{}.Instance.isDontDestroyOnLoad", name);
+    EXPECT_TRUE(Lua<bool>("return " + field)) << name;
+    Lua(field + " = false");
+    EXPECT_FALSE(Lua<bool>("return " + field)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace ZephonEngine
