@@ -20,7 +20,6 @@ class ServerListService {
 
   explicit ServerListService(std::string app_id) : app_id_(std::move(app_id)) {}
 
-  const std::string& AppId() const { return app_id_; }
   void SetServers(std::vector<ServerRecord> servers);
 
   Response Answer(const Request& request) const;

@@ -55,9 +55,6 @@ class HotFix final : public host::Object {
   /// Writes the empty table to a full path. Asked for during a download, it leaves what that installs.
   void WriteDefaultDiff(std::string path);
 
-  /// The failed downloads since the last giving up. A success does not reset it.
-  int FailureCount() const { return limitedDownloadCount; }
-
   std::string DefaultText() const;
   std::string VersionText(std::string_view version) const;
 
@@ -82,6 +79,7 @@ class HotFix final : public host::Object {
   host::Routine WriteDefault(std::string path, ExistingFile existing) const;
 
   const HotFixScheme m_Scheme;
+  /// The failed downloads since the last giving up. A success does not reset it.
   int limitedDownloadCount = 0;
   /// Downloads and defaults take turns, so that the table ends as it was last asked for.
   host::RoutineHandle m_LastTableChange;
