@@ -58,7 +58,7 @@ TEST_F(CameraEffectsTest, BlurWithoutAUsableShaderSwitchesItselfOff) {
   RunFrames(2);
   EXPECT_FALSE(missing.Enabled() || unsupported.Enabled());
   EXPECT_EQ(CountLogged("Missing shader in Lens"), 1);
-  EXPECT_EQ(CountLogged("The shader Odd on effect Lens"), 1);
+  EXPECT_EQ(CountLogged("The shader Odd (Host.Shader) on effect Lens (RadialBlurEffect)"), 1);
   EXPECT_FALSE(Lua<bool>("return object:GetComponent('RadialBlurEffect'):CheckResources()"));
 }
 

@@ -7,6 +7,12 @@
 
 namespace {
 
+/// How the log names an object: its name, and its class in brackets.
+template <class Named>
+std::string TextOf(const Named& object) {
+  return fmt::format("{} ({})", object.Name(), object.GetType().name);
+}
+
 bool TierAllowsEffects() {
   const QualityController* const controller = QualityController::Existing();
   return !controller || controller->PostProcessEnabled();
@@ -32,7 +38,7 @@ std::shared_ptr<host::Material> PostEffectsBase::CheckShaderAndCreateMaterial(st
   SetEnabled(false);
   if (s) {
     isSupported = false;
-    host::Log::Info("The shader {} on effect {} is not supported on this platform!", s->Name(), ToString());
+    host::Log::Info("The shader {} on effect {} is not supported on this platform!", TextOf(*s), ToString());
   } else {
     host::Log::Info("Missing shader in {}", ToString());
   }
@@ -49,7 +55,7 @@ void PostEffectsBase::OnEnable() {
   isSupported = true;
 }
 
-std::string PostEffectsBase::ToString() const { return fmt::format("{} ({})", Name(), GetType().name); }
+std::string PostEffectsBase::ToString() const { return TextOf(*this); }
 
 void RadialBlurEffect::Describe(host::Type<RadialBlurEffect>& type) {
   type.AuthoredField("shader", &RadialBlurEffect::shader);
