@@ -26,8 +26,6 @@ std::string Stamped(std::string_view name, std::string_view bytes) {
   return FileUtil::VersionedName(name, FileUtil::GetMD5OfBytes(bytes));
 }
 
-bool IsSoundFile(std::string_view name) { return name.ends_with(".bnk") || name.ends_with(".wem"); }
-
 void AddScriptFiles(const FileTree& scripts, std::string_view folder, FileTree& tree) {
   for (const auto& [name, bytes] : scripts) {
     tree[fmt::format("{}/{}{}", folder, Stamped(name, bytes), EngineConfig::Binary_Assets_Postfix)] = bytes;
@@ -64,7 +62,7 @@ FileTree AppPackage(const Edition& edition, const FileTree& built_in) {
 
   const std::string packaged = fmt::format("packaged/{}/", kPlatform);
   for (const auto& [name, bytes] : edition.files)
-    tree[packaged + (IsSoundFile(name) ? name : Stamped(name, bytes))] = bytes;
+    tree[packaged + (FileUtil::KeepsPlainName(name) ? name : Stamped(name, bytes))] = bytes;
   tree[packaged + Stamped(EngineConfig::FileIndices_Path, edition.file_index)] = edition.file_index;
   tree[packaged + EngineConfig::Version_Path] = fmt::format(
       "{0}|{1}|{1}|{2}|{3}", FileUtil::GetMD5OfBytes(edition.file_index), FileUtil::GetMD5OfBytes(edition.script_index),

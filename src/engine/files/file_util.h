@@ -16,6 +16,9 @@ struct FileUtil {
   /// Inserts "." and the version or digest, even an empty one, before the last "." of the name, or at the end of a name
   /// that has none.
   static std::string VersionedName(std::string_view name, std::string_view version);
+  /// Sound banks and streamed sounds, which the sound engine opens by their plain names: they are stored without a
+  /// digest in the name.
+  static bool KeepsPlainName(std::string_view name) { return name.ends_with(".bnk") || name.ends_with(".wem"); }
   /// What comes before the last ".", which is how a built-in resource is named.
   static std::string WithoutExtension(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
 

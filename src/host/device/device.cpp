@@ -65,11 +65,6 @@ DeviceLanguage Device::ParseLanguage(std::string_view tag) {
 
 std::string Device::AppVersion() { return PALEMOOR_APP_VERSION; }
 
-void Device::OpenUrl(std::string url) {
-  Log::Info("[Device]Open {}", url);
-  World::Get<Device>().opened_urls_.push_back(std::move(url));
-}
-
-const std::vector<std::string>& Device::OpenedUrls() { return World::Get<Device>().opened_urls_; }
+void Device::OpenUrl(std::string url) { Log::Info("[Device]Open {}", url); }
 
 }  // namespace host

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "host/base/object.h"
 
@@ -47,14 +46,12 @@ class Device {
   /// The version name in the app's manifest.
   static std::string AppVersion();
 
-  /// Hands an address to the phone's browser, which here logs and remembers it.
+  /// Hands an address to the phone's browser, which here logs it.
   static void OpenUrl(std::string url);
-  static const std::vector<std::string>& OpenedUrls();
 
  private:
   Network network_ = Network::Wifi;
   DeviceLanguage language_ = DeviceLanguage::English;
-  std::vector<std::string> opened_urls_;
 };
 
 }  // namespace host

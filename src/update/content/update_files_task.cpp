@@ -13,9 +13,6 @@ namespace {
 constexpr std::string_view kTaskName = "UpdateFilesTask";
 constexpr std::string_view kSoundFolder = "/GeneratedSoundBanks";
 
-/// The sound engine opens these by their plain names.
-bool IsSoundFile(std::string_view name) { return name.ends_with(".bnk") || name.ends_with(".wem"); }
-
 std::string SoundListPath() {
   return FileUtil::PathCombine(host::Environment::Current().WritableFolder() + "/Audio/GeneratedSoundBanks",
                                EngineSystem::Current().RelativePath(), "soundbank_version.bytes");
@@ -56,7 +53,7 @@ host::Routine UpdateFilesTask::ListFiles(std::optional<std::vector<ListedFile>>&
     files->push_back({.name = std::string(record->FileName()),
                       .md5 = std::string(record->Md5()),
                       .size = record->Size(),
-                      .keeps_plain_name = IsSoundFile(record->FileName())});
+                      .keeps_plain_name = FileUtil::KeepsPlainName(record->FileName())});
   }
 }
 
@@ -77,7 +74,7 @@ bool UpdateFilesTask::IsCurrent(const std::string& localPath, const std::string&
 }
 
 void UpdateFilesTask::OnDownloadFileHandler(const std::string& localPath, const std::string& md5) {
-  if (!IsSoundFile(localPath)) return;
+  if (!FileUtil::KeepsPlainName(localPath)) return;
   m_SoundTask.SoundVersionDic().Put({std::string(SoundKey(localPath)), md5});
   m_SoundTask.WriteSoundVersion();
 }

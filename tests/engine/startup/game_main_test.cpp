@@ -142,6 +142,7 @@ TEST_F(GameMainTest, TheBackdropGrowsOnePieceAFrameAndThePanelsComeAndGoAFrameAp
     return !shown.back()();
   }));
   EXPECT_EQ(frame - load_panel_gone, 1);
+  EXPECT_TRUE(host::Screen::NeverSleeps());
 }
 
 TEST(StartupFiguresTest, SizesAndTheBackdropsFieldOfView) {
