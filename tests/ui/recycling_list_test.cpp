@@ -157,9 +157,13 @@ TEST_F(RecyclingListTest, UnevenRowsStandByTheSumOfTheirSizes) {
   EXPECT_EQ(Shown(), "0 1 2");
   EXPECT_THAT(Lua<host::Vector3>("return list:GetItemByItemIndex(2).Transform.LocalPosition"), Near(0, -170, 0));
   EXPECT_THAT(Lua<host::Vector3>("return list:getLocalPositionByIndex(5)"), Near(0, -600, 0));
-  Lua("heights[7] = 20 list:RefreshAll(40) list:SetUpdateRectItem(10, {})");
+  Lua("heights[7] = 20 list:RefreshAll(40) "
+      "list.onInitializeItem = function(item, index) if list.scrollRect.Enabled then moving = index end "
+      "Fill(item, index) end "
+      "list:SetUpdateRectItem(10, {})");
   EXPECT_EQ(Rows().AnchoredPosition().y, 1070);
   EXPECT_EQ(Shown(), "10 11 12 13 14");
+  EXPECT_TRUE(Lua<bool>("return moving == nil and list.scrollRect.Enabled"));
 }
 
 TEST_F(RecyclingListTest, RefreshMakesRoomForATallText) {

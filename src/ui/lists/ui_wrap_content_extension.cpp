@@ -69,6 +69,8 @@ void UIWrapContentExtension::Refresh() {
 }
 
 void UIWrapContentExtension::SetUpdateRectItem(int line, const host::Value&) {
+  // The scripts fill the entries on the way with their view at rest.
+  if (scrollRect) scrollRect->SetEnabled(false);
   for (int k = std::max(viewCount, 0); k < std::min(line, DataCount()); ++k) setUpdateRectItem(k);
   if (!IsDestroyed()) Jump(line, OffsetOf(line));
 }
