@@ -307,6 +307,20 @@ TEST_F(CutsceneTest, StepsThatFailOrTakeNoTimeRunInOneFrame) {
   EXPECT_EQ(test::UiScreen::ColorAt(10, 10), "#FF0000");
 }
 
+TEST_F(CutsceneTest, ALongRunOfStepsThatTakeNoTimeEndsInOneFrame) {
+  // Enough to exhaust the stack if each started inside the one before.
+  constexpr int kSteps = 60'000;
+  Load(Texts(kSteps, Step("WaitTime", R"("_delay": 0)")));
+  Lua("Begin()");
+  int changes = 0;
+  RunFrames(5);
+  Root().GetComponent<CutscenePlayer>()->OnStepChanged.Add([&](auto) { ++changes; });
+  RunFrames();
+  EXPECT_TRUE(Finished());
+  EXPECT_EQ(changes, kSteps);
+  EXPECT_EQ(CountLogged(fmt::format("[C] Play Current Step: {} - WaitTime", kSteps - 1)), 1);
+}
+
 TEST_F(CutsceneTest, ATriggerThatChangesNothingDoesNotStallForGood) {
   Load({Step("AnimateCamera", R"("_cameraId": "Camera1", "_trigger": "B", "_waitEndAnimation": true)")});
   AddUiCamera();
