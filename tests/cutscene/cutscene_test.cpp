@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "cutscene/script/cutscene_controller.h"
@@ -304,6 +307,20 @@ TEST_F(CutsceneTest, StepsThatFailOrTakeNoTimeRunInOneFrame) {
   EXPECT_EQ(test::UiScreen::ColorAt(10, 10), "#FF0000");
 }
 
+TEST_F(CutsceneTest, ALongRunOfStepsThatTakeNoTimeEndsInOneFrame) {
+  // Enough to exhaust the stack if each started inside the one before.
+  constexpr int kSteps = 60'000;
+  Load(Texts(kSteps, Step("WaitTime", R"("_delay": 0)")));
+  Lua("Begin()");
+  int changes = 0;
+  RunFrames(5);
+  Root().GetComponent<CutscenePlayer>()->OnStepChanged.Add([&](auto) { ++changes; });
+  RunFrames();
+  EXPECT_TRUE(Finished());
+  EXPECT_EQ(changes, kSteps);
+  EXPECT_EQ(CountLogged(fmt::format("[C] Play Current Step: {} - WaitTime", kSteps - 1)), 1);
+}
+
 TEST_F(CutsceneTest, ATriggerThatChangesNothingDoesNotStallForGood) {
   Load({Step("AnimateCamera", R"("_cameraId": "Camera1", "_trigger": "B", "_waitEndAnimation": true)")});
   AddUiCamera();
@@ -342,6 +359,91 @@ TEST_F(CutsceneTest, ASecondInitStartsAfreshWithOneBank) {
   EXPECT_THAT(Errors(), ElementsAre(HasSubstr("A scenario is already loaded")));
   Root().DestroyNow();
   EXPECT_EQ(host::SoundEngine::Current().BankCount(), 0);
+}
+
+TEST_F(CutsceneTest, TheModelAnswersByIndexAndByTheFirstId) {
+  Load({R"({"type": "Corvane.Cutscence.Steps.SwitchCamera"})",
+        R"({"type": "Corvane.Cutscence.Steps.ChangeActorAnimation"})"},
+       R"({"_spawningPoint": "Marker",
+           "_actors": [{"_id": "", "_gender": "Female"}, {"_id": "Ann", "_gender": "Female", "_weapons": [{"_joint": "Hand"}]}],
+           "_objects": [{"_id": "Chest"}],
+           "_animations": [{"_id": "Hop", "_animation": {"length": 2}}, {"_id": "Hop", "_animation": {"length": 3}}],
+           "_backgrounds": [{"_id": "Map"}], "_sounds": [{"_eventName": "wind"}]})");
+  const auto script = Loader().GetScenarioScript("Stories/Tale.asset");
+  const CutsceneConfig& config = script->Config();
+  const std::tuple<const char*, int, std::function<bool(int)>> lists[] = {
+      {"actors", config.ActorsCount(), [&](int i) { return config.GetActor(i) != nullptr; }},
+      {"objects", config.ObjectsCount(), [&](int i) { return config.GetObject(i) != nullptr; }},
+      {"animations", config.AnimationsCount(), [&](int i) { return config.GetAnimation(i) != nullptr; }},
+      {"backgrounds", config.BackgroundsCount(), [&](int i) { return config.GetBackground(i) != nullptr; }},
+      {"sounds", config.SoundsCount(), [&](int i) { return config.GetSound(i) != nullptr; }},
+      {"weapons", config.GetActor(1)->WeaponCount(),
+       [&](int i) { return config.GetActor(1)->GetWeapon(i) != nullptr; }},
+  };
+  for (const auto& [name, count, has] : lists) {
+    EXPECT_TRUE(count > 0 && has(0) && has(count - 1) && !has(count) && !has(-1)) << name;
+  }
+  EXPECT_EQ(config.GetActor(0)->WeaponCount(), 0);
+
+  using enum Actor::GenderType;
+  EXPECT_EQ(config.GetActorGender(""), Male);
+  EXPECT_EQ(config.GetActorGender("Ann"), Female);
+  EXPECT_EQ(config.GetActorGender("Bob"), Male);
+  EXPECT_EQ(config.GetAnimationTime("Hop"), 2);
+  EXPECT_EQ(config.GetAnimationTime("Skip"), 0);
+  EXPECT_THAT(config.GetCutsceneObjectNames(), ElementsAre("", "Ann", "Chest"));
+  EXPECT_EQ(dynamic_cast<const Steps::SwitchCamera&>(*script->Steps()[0]).CameraId(), "Camera1");
+  EXPECT_EQ(dynamic_cast<const Steps::ChangeActorAnimation&>(*script->Steps()[1]).CrossFade(), 0.1f);
+  Lua(R"(
+    local script = ZephonEngine.LoadManager.Instance:GetScenarioScript("Stories/Tale.asset")
+    assert(#script.Steps == 2 and script.Config.SpawningPoint == "Marker")
+    assert(script.Config:GetActorGender("Ann") == Corvane.Cutscence.Actor.GenderType.Female)
+    assert(script.Config:GetAnimationTime("Hop") == 2 and #script.Config:GetActorNames() == 2))");
+
+  SceneSet& set = *Spawn(R"({"name": "Set", "components": [{"type": "Corvane.Cutscence.SceneSet"}], "children": [
+      {"name": "Left", "components": [{"type": "Corvane.Cutscence.SpawningPoint"}]},
+      {"name": "Camera1", "active": false, "components": [{"type": "Camera"}]}]})")
+                       .GetComponent<SceneSet>();
+  EXPECT_TRUE(set.TryGetCamera("Camera1") && set.TryGetSpawningPoint("Left") && !set.TryGetCamera("Left"));
+  Spawn(R"({"name": "Camera2", "components": [{"type": "Camera"}]})", &set.GetTransform());
+  set.SetEnabled(false);
+  set.SetEnabled(true);
+  EXPECT_EQ(set.CamerasCount(), 2);
+  EXPECT_EQ(set.GetCamera(1)->Name(), "Camera2");
+  EXPECT_FALSE(set.TryGetCamera("Camera2"));
+  EXPECT_THAT(set.GetCameraNames(), ElementsAre("Camera1"));
+  EXPECT_THAT(set.GetSpawningPointNames(), ElementsAre("Left"));
+  set.DisableCameras();
+  EXPECT_FALSE(set.GetCamera(0)->Enabled() || set.GetCamera(1)->Enabled());
+  EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(CutsceneTest, AStoppedPlayerPlaysNothingAndClipsMakeNewStates) {
+  Load({kShow});
+  SceneObject& root = *Loader().GetGameObject("Stories/Root.prefab");
+  CutscenePlayer& player = *root.GetComponent<CutscenePlayer>();
+  Texts reported;
+  player.OnScenarioError.Add([&](const std::string& message) { reported.push_back(message); });
+  player.Stop();
+  player.Init(Loader().GetScenarioScript("Stories/Tale.asset"));
+  RunFrames(7);
+  EXPECT_FALSE(player.Scenario() || SceneObject::Find("Set"));
+  EXPECT_THAT(reported, ElementsAre(HasSubstr("stopped")));
+
+  // Before its first frame, and again after it.
+  SceneObject& actor = SceneObject::Create("Actor");
+  actor.SetActive(false);
+  auto& handle = actor.AddComponent<CutsceneGameObject>();
+  const auto clip = std::make_shared<host::AnimationClip>();
+  handle.PlayAnimation(clip, 0);
+  EXPECT_TRUE(actor.ActiveSelf());
+  EXPECT_EQ(actor.GetComponent<host::ClipPlayer>()->CurrentState(), "clip0");
+  RunFrames();
+  handle.PlayAnimation(clip, 0);
+  RunFrames();
+  const host::ClipPlayer& clips = *actor.GetComponent<host::ClipPlayer>();
+  EXPECT_TRUE(clips.CurrentState() == "clip1" && clips.StateCount() == 2);
+  EXPECT_EQ(actor.GetComponents<host::ClipPlayer>().size(), 1);
 }
 
 TEST_F(CutsceneTest, BackgroundFadeFollowsItsCurveAndSurvivesNoDelay) {

@@ -123,6 +123,21 @@ TEST_F(TimelineTracksTest, ScriptsMakeBubblesAndReadTheCast) {
   EXPECT_THAT(Drawers::FetchedListAttribute(manager, "Missing").Values(), IsEmpty());
 }
 
+TEST_F(TimelineTracksTest, WithoutATimelineBothControllersCountAsFinished) {
+  SetGlobal("bare", Spawn(R"({"name": "Bare", "components": [{"type": "Corvane.Timeline.TimelineController"},
+                                                             {"type": "Corvane.Timeline.DialogueController"}]})"));
+  Lua(R"(
+    local clock, talk = bare:GetComponent(Corvane.Timeline.TimelineController), bare:GetComponent(Corvane.Timeline.DialogueController)
+    clock:Pause() clock:Resume() clock:GoTo(3) clock:SkipAll()
+    assert(clock.Time == 0 and clock.Finished)
+    talk.onHideCurrentBubble = function() hidden = true end
+    talk:DisplayDialogue({Corvane.AnimatedDialogue.BubbleData.New("", "", 0, {x = 0, y = 0, z = 0})})
+    assert(talk.IsWaitingPlayerInput and talk.Finished)
+    talk:LoopTimelineAt(1) talk:SkipAll()
+    assert(hidden and not talk.IsWaitingPlayerInput))");
+  EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(TimelineTracksTest, MutesTheAmbientSoundsWhenClickSoundsAreOff) {
   Spawn(R"({"name": "Ears", "tag": "AudioListener", "components": [{"type": "SoundEngineStarter"}]})");
   host::SceneObject& brook = Spawn(R"({"name": "Brook", "components": [{"type": "AmbientSound"}]})");

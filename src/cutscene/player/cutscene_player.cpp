@@ -89,6 +89,19 @@ void CutscenePlayer::OnScenarioReadyToPlay() {
 }
 
 void CutscenePlayer::PlayCurrentStep() {
+  if (mNestedSteps == kMaxNestedSteps) {
+    mNextStepWaits = true;
+    return;
+  }
+  const struct Nesting {
+    int& depth;
+    ~Nesting() { --depth; }
+  } nesting{++mNestedSteps};
+  do StartStep();
+  while (std::exchange(mNextStepWaits, false) && mStepControllerFactory);
+}
+
+void CutscenePlayer::StartStep() {
   const ScenarioScript::StepList& steps = mCurrentScenario->Script().Steps();
   if (mCurrentStepIndex >= steps.size()) {
     mIsFinished = true;

@@ -58,7 +58,12 @@ class CutscenePlayer final : public host::Component {
   void ReportError(const std::string& message);
   void OnScenarioReadyToPlay();
   void PlayCurrentStep();
+  void StartStep();
   void OnStepFinished(bool success);
+
+  /// Steps that take no time start inside the finish of the one before, so a long run of them would exhaust the stack.
+  /// Beyond this depth the next step waits until the call that is that deep returns, and then starts from there.
+  static constexpr int kMaxNestedSteps = 256;
 
   std::shared_ptr<host::Material> _fadeMaterial;
   std::vector<std::uint32_t> mSoundIdList;
@@ -67,6 +72,8 @@ class CutscenePlayer final : public host::Component {
   std::size_t mCurrentStepIndex = 0;
   bool mIsFinished = false;
   bool mIsStopped = false;
+  int mNestedSteps = 0;
+  bool mNextStepWaits = false;
   std::shared_ptr<StepControllerProvider> mStepControllerFactory;
   std::shared_ptr<ISceneLoader> mSceneLoader;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/root/persistent_singleton.h"
 
+/// The Android side's class of crash reports and push messaging.
 inline constexpr const char* kFirebaseClass = "com.velkor.palemoor.notification.FirebaseInstance";
 
 /// Forwards log lines, exceptions and the user id to the Android side's crash reports. Main thread only.

@@ -3,12 +3,13 @@
 #include "host/base/log.h"
 #include "host/base/type.h"
 #include "host/device/android.h"
+#include "platform/crash/firebase_crash_manager.h"
 
 namespace {
 
 using Self = RemoteNotificationInstance;
 
-const host::AndroidClass& Push() { return host::Android::Class("com.velkor.palemoor.notification.FirebaseInstance"); }
+const host::AndroidClass& Push() { return host::Android::Class(kFirebaseClass); }
 
 }  // namespace
 
