@@ -48,6 +48,7 @@ void SoundSwitch::Describe(host::Type<SoundSwitch>& type) {
   type.Authored("_emitter", &SoundSwitch::_emitter);
   type.Authored("_switchGroup", &SoundSwitch::_switchGroup);
   type.Authored("_switchValue", &SoundSwitch::_switchValue);
+  type.Method("Init", &SoundSwitch::Init);
 }
 
 void SoundSwitch::Init(host::Ref<host::SoundEmitter> emitter, std::string switchGroup, std::string switchValue) {

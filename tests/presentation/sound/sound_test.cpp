@@ -92,6 +92,21 @@ TEST_F(SoundTest, ComponentsPostOnTheirObjectAndOnlyAnimationSoundsObeyTheClickS
   EXPECT_EQ(host::SoundEngine::Current().BankCount(), 0);
 }
 
+TEST_F(SoundTest, AScriptSetsUpASwitchThatTakesEffectAtTheNextEnable) {
+  SpawnListener();
+  host::SceneObject& unit = Spawn(R"({"name": "unit", "components": [{"type": "SoundEmitter"}]})");
+  Lua(R"(
+    local unit = Host.SceneObject.Find("unit")
+    local switch = unit:AddComponent(SoundUtility.SoundSwitch)
+    switch:Init(unit:GetComponent(Host.SoundEmitter), "weaponType", "bow")
+  )");
+  EXPECT_THAT(unit.GetComponent<host::SoundEmitter>()->switches, IsEmpty());
+  unit.SetActive(false);
+  unit.SetActive(true);
+  EXPECT_THAT(unit.GetComponent<host::SoundEmitter>()->switches,
+              ElementsAre(Pair(host::SoundIdOf("weaponType"), host::SoundIdOf("bow"))));
+}
+
 TEST_F(SoundTest, BanksArePooledAndOnesAlreadyThereFinishInsideTheCall) {
   Start({{"Audio/VO.asset", R"({"type": "DataAsset"})"}});
   constexpr const char* kLoad =
