@@ -146,6 +146,7 @@ TEST_F(LoadManagerTest, RepeatedAndOverlappingRequestsLoadOnceAndKeepOneCount) {
 }
 
 TEST_F(LoadManagerTest, InstancesAreRecycledUnderTheirRoots) {
+  EXPECT_TRUE(host::SceneObject::Find("GameObjectPool")) << "made with the facade";
   ASSERT_TRUE(Pool({"P/unit.prefab", "P/panel.prefab"}));
   host::SceneObject* const panel = Loader().GetGameObject("P/panel.prefab");
   const host::Ref<host::SceneObject> unit = Loader().GetGameObject("P/unit.prefab");
