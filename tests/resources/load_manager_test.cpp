@@ -54,12 +54,13 @@ class LoadManagerTest : public test::ResourceTest {
         {"Maps/One.scene", R"({"objects": [{"name": "First"}]})"},
         {"Maps/Two.scene", R"({"objects": [{"name": "Second"}]})"},
     });
-    Lua("L = ZephonEngine.LoadManager.Instance; function Done() done = true end");
+    Lua("L = ZephonEngine.LoadManager.Instance; function Done() done = true end; "
+        "function Counted() counted = counted + 1 end");
   }
 
-  /// Runs a script that passes `Done` as a finish function, and waits for its call.
+  /// Runs a script that passes `Done` as a finish function, and waits for its call. `Counted` counts its calls.
   bool Await(const std::string& source) {
-    Lua("done = false; " + source);
+    Lua("done = false; counted = 0; " + source);
     return RunUntil([&] { return Lua<bool>("return done"); });
   }
 
@@ -117,7 +118,35 @@ TEST_F(LoadManagerTest, SpritesGoWithTheirOwnersAndTheirMemoryIsFreed) {
   EXPECT_THAT(HeldHandles(), ElementsAre("own:1"));
 }
 
+TEST_F(LoadManagerTest, RepeatedAndOverlappingRequestsLoadOnceAndKeepOneCount) {
+  ModuleAssetRefManager::Instance().OpenModule("shop");
+  int deliveries = 0;
+  ASSERT_TRUE(Await(R"(L:AddPoolTemplateLua({"K/c.anim", "K/c.anim", "K/c.anim"}, Done, Counted, 1, 0))"));
+  EXPECT_EQ(Lua<int>("return counted"), 1);
+  ModuleAssetRefManager::Instance().LogSelf();
+  EXPECT_EQ(CountLogged("moduleName:shop;openCount1\nexternal assetName:K/c.anim, refCount:3\n"), 1);
+
+  // Both are queued before either loads: the second delivery finds the name pooled.
+  int finishes = 0;
+  for (int i = 0; i < 2; ++i) {
+    Loader().AddPoolTemplate(
+        {"K/m.mat"}, [&](host::Object*) { ++finishes; }, [&](host::Object*) { ++deliveries; });
+  }
+  ASSERT_TRUE(RunUntil([&] { return finishes == 2; }));
+  EXPECT_EQ(deliveries, 2);
+  EXPECT_EQ(Resources().GetAssetCache().Find("K/m.mat")->RefCount(), 1);
+
+  // A teardown from inside a delivery cancels the rest, and the next facade starts empty.
+  ASSERT_TRUE(Await(R"(L:AddPoolTemplateLua({"P/unit.prefab", "K/sprites.asset"}, error, function()
+                         ZephonEngine.LoadManager.Destroy(); Done() end, 0, 0))"));
+  RunFrames(3);
+  EXPECT_THAT(HeldHandles(), IsEmpty());
+  EXPECT_FALSE(Loader().ContainsGameObject("P/unit.prefab") || AssetPool::Instance().Exists("K/m.mat"));
+  EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(LoadManagerTest, InstancesAreRecycledUnderTheirRoots) {
+  EXPECT_TRUE(host::SceneObject::Find("GameObjectPool")) << "made with the facade";
   ASSERT_TRUE(Pool({"P/unit.prefab", "P/panel.prefab"}));
   host::SceneObject* const panel = Loader().GetGameObject("P/panel.prefab");
   const host::Ref<host::SceneObject> unit = Loader().GetGameObject("P/unit.prefab");

@@ -108,7 +108,6 @@ void SceneLoader::Step() {
     }
   } catch (const std::exception& error) {
     Log::Error("Cannot load a scene: {}", error.what());
-    operation->failed_ = true;
   }
   operation->done_ = true;
 }

@@ -18,8 +18,6 @@ class SceneOperation final : public AsyncOperation {
 
   bool IsDone() const override { return done_; }
   float Progress() const override;
-  /// True, after an error line, when the scene's file turned out to be damaged.
-  bool Failed() const { return failed_; }
 
  private:
   friend class SceneLoader;
@@ -31,7 +29,6 @@ class SceneOperation final : public AsyncOperation {
   std::optional<Background<AssetData>> reading_;
   Ref<Scene> unloading_;
   bool done_ = false;
-  bool failed_ = false;
 };
 
 /// Loads scenes from the open scene bundles and from the built-in resources, in that order. A scene is named by its

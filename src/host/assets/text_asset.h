@@ -12,11 +12,6 @@ class TextAsset final : public Asset {
   explicit TextAsset(std::string bytes) : bytes_(std::move(bytes)) {}
 
   const std::string& Bytes() const { return bytes_; }
-  /// The bytes without a leading UTF-8 byte-order mark.
-  std::string_view Text() const {
-    constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    return std::string_view(bytes_).substr(bytes_.starts_with(kMark) ? kMark.size() : 0);
-  }
 
  private:
   const std::string bytes_;

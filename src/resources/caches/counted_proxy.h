@@ -82,7 +82,6 @@ class Held {
   Proxy* Get() const { return proxy_.get(); }
   Proxy* operator->() const { return proxy_.get(); }
   Proxy& operator*() const { return *proxy_; }
-  int Count() const { return count_; }
 
   /// Leaves the counts to a receiver that will give them back by name.
   void HandOver() { proxy_.reset(); }

@@ -68,6 +68,11 @@ void StartFileOperation(const FileOperationHooks::Operation& operation, host::Sc
 
 }  // namespace
 
+LoadManager::LoadManager() {
+  AssetPool::Instance();
+  GameObjectPool::Instance();
+}
+
 LoadManager& LoadManager::Instance() {
   if (LoadManager* existing = Existing()) return *existing;
   // Checked first: pools that were made during a restart would cling to the old scene's objects.

@@ -32,6 +32,9 @@ class LoadManager final : public host::Object {
 
   static void Describe(host::Type<LoadManager>& type);
 
+  /// Makes both pools, so that the scene-object pool finds its roots now.
+  LoadManager();
+
   /// Throws `std::logic_error` when it would have to be made without an engine root.
   static LoadManager& Instance();
   /// Null between a restart and the next start: for teardown code, which must not bring it back.

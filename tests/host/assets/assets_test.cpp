@@ -59,7 +59,7 @@ TEST_F(AssetsTest, BuiltInResourcesAreFoundWithoutTheirExtensionAndOnlyInsideThe
 
   const auto request = BuiltIn::LoadAsync("Config/Words.1");
   ASSERT_TRUE(RunUntil([&] { return request->IsDone(); }));
-  EXPECT_EQ(request->ResultAs<TextAsset>()->Text(), "{}");
+  EXPECT_EQ(request->ResultAs<TextAsset>()->Bytes(), "{}");
   EXPECT_THAT(Errors(), IsEmpty());
 }
 
@@ -134,7 +134,7 @@ TEST_F(AssetsTest, ScenesLoadInOrderFromBundlesAndBuiltInResources) {
   ASSERT_TRUE(RunUntil([&] { return moor->IsDone(); }));
   EXPECT_FALSE(bad->IsDone());
   ASSERT_TRUE(RunUntil([&] { return bad->IsDone(); }));
-  EXPECT_TRUE(bad->Failed());
+  EXPECT_EQ(CountLogged("Cannot load a scene"), 1);
   EXPECT_TRUE(SceneObject::Find("Entry") && SceneObject::Find("Heath"));
 
   const auto unload = SceneLoader::UnloadAsync("Moor");
