@@ -162,6 +162,25 @@ TEST_F(LocalizationTest, UnderlaysLinksAndUnbrokenSpaces) {
   EXPECT_EQ(Get<host::Text>("plain").GetText(), "a\u00A0b");
 }
 
+TEST_F(LocalizationTest, InlinePicturesReachLaterTextsAndScriptsNameMaterialsWithoutTheFamily) {
+  Start({{"Font/FontBank/en.asset",
+          R"({"type": "FontBank", "fontMaterialNameList": ["Font/Font/en/Lt_Glow.mat"],
+              "fontMaterialList": [{"name": "glow"}]})"},
+         {"Font/SpriteAsset/RichTextTextures_0.asset", R"({"type": "SpriteAsset"})"}});
+  LocalizationSystem& system = LocalizationSystem::Instance();
+  ASSERT_TRUE(Pool({system.FontAssetname()}));
+  SetGlobal("system", &system);
+  EXPECT_EQ(Lua<std::string>("return system:GetMaterial('Lt', 'Glow').Name"), "glow");
+
+  Lua("system:InitSpriteAsset('')");
+  ASSERT_TRUE(RunUntil([&] { return system.GetSpriteAsset() != nullptr; }));
+  EXPECT_EQ(ShowText("text", R"("text": "hello")").GetSpriteAsset(), system.GetSpriteAsset());
+
+  // What is not a sprite asset leaves none.
+  system.InitSpriteAsset(system.FontAssetname());
+  ASSERT_TRUE(RunUntil([&] { return system.GetSpriteAsset() == nullptr; }));
+}
+
 TEST_F(LocalizationTest, TheHotFixFilesAreSeededAndThenReplacedByADownload) {
   // Made before the engine root stands, it seeds them once there is one.
   ASSERT_EQ(ZephonEngine::EngineSystem::Instance(), nullptr);

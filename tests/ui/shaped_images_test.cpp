@@ -43,6 +43,7 @@ TEST_F(ShapedImagesTest, CircleDrawsAndAnswersOnlyOnItsShape) {
   for (const auto& [fields, triangles, middle, rim] : {std::tuple{R"("fill": true)", 30, true, true},
                                                        {R"("fill": false)", 60, false, true},
                                                        {R"("fillPercent": 0.5)", 14, false, true},
+                                                       {R"("fillPercent": 1.5)", 30, true, true},
                                                        {R"("segements": 0)", 0, false, false}}) {
     SCOPED_TRACE(fields);
     EXPECT_EQ(MeshOf(fmt::format(R"({{"type": "Image", {}}}, {{"type": "CircleImage", {}}})", kSprite, fields))

@@ -32,7 +32,8 @@ void CircleImage::ModifyMesh(host::UIMesh& mesh) {
     add(outterVertices[j]);
   }
 
-  const int segments = fillPercent == 1 ? points : points - 1;
+  // A fill beyond the whole is drawn as the whole, and closed like it.
+  const int segments = host::Clamp01(fillPercent) == 1 ? points : points - 1;
   for (int j = 0; j < segments; ++j) {
     const int next = (j + 1) % points;
     if (fill) {
