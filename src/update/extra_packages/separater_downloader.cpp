@@ -96,12 +96,13 @@ void Self::Describe(host::Type<Self>& type) {
 void Self::Init() {
   if (isGetCfg) return;
   try {
-    if (const std::optional<std::string> text = host::BuiltIn::ReadText(kBuiltInConfig)) {
-      PutInForce(ParseSpgConfig(*text));
-      isGetCfg = true;
-    }
+    const std::optional<std::string> text = host::BuiltIn::ReadText(kBuiltInConfig);
+    if (!text) return;
+    PutInForce(ParseSpgConfig(*text));
+    isGetCfg = true;
   } catch (const std::invalid_argument& error) {
-    Log::Error("The package configuration {} is unusable: {}", kBuiltInConfig, error.what());
+    // The queries fall back to the preference themselves.
+    return Log::Error("The package configuration {} is unusable: {}", kBuiltInConfig, error.what());
   }
   currentDownloadProcess = Preferences::GetFloat(kProgressKey);
   SeparaterDownloadLogger::LogWithColor(
