@@ -67,12 +67,18 @@ Process::Process(const std::vector<std::string>& arguments) {
   for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
 
+  // Opened here, not in the child: under an emulator the child may not have run yet when the spawn returns.
+  const int out = open((folder_ / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const int err = open((folder_ / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder_ / "out").c_str(), O_WRONLY | O_CREAT, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder_ / "err").c_str(), O_WRONLY | O_CREAT, 0600);
-  const int error = posix_spawn(&pid_, argv.front(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+  const int error =
+      out < 0 || err < 0 ? errno : posix_spawn(&pid_, argv.front(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (out >= 0) close(out);
+  if (err >= 0) close(err);
   if (error) throw std::system_error(error, std::generic_category(), arguments.front());
 }
 
