@@ -52,10 +52,6 @@ std::vector<std::string> WithEmulator(const std::vector<std::string>& arguments)
 
 }  // namespace
 
-std::string BuildPath(const std::string& relative) {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / relative;
-}
-
 double StatusMegabytes(const std::string& process, std::string_view field) {
   const std::string status = host::ReadFile("/proc/" + process + "/status");
   return std::strtod(status.c_str() + status.find(field) + field.size(), nullptr) / 1024;
@@ -91,7 +87,7 @@ Process::~Process() {
 std::string Process::Output() const { return host::ReadFile(folder_ / "out"); }
 
 bool Process::AwaitOutput(std::string_view text) const {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(RealTimeScale());
   while (!host::Contains(Output(), text)) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -139,7 +135,7 @@ std::vector<std::string> Phone::Arguments(const std::string& input, const std::v
       BuildPath("bin/palemoor"), "--headless", "--verbose",         "--package", package, "--device",
       folder / "device",         "--input",    folder / "input.txt"};
   std::map<std::string, std::string> defaults = services.ClientOptions();
-  defaults.emplace("timeout", "60");
+  defaults.emplace("timeout", std::to_string(60 * RealTimeScale()));
   for (const auto& [name, value] : defaults) {
     if (std::ranges::count(options, "--" + name) == 0) arguments.insert(arguments.end(), {"--" + name, value});
   }
