@@ -52,10 +52,6 @@ std::vector<std::string> WithEmulator(const std::vector<std::string>& arguments)
 
 }  // namespace
 
-std::string BuildPath(const std::string& relative) {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / relative;
-}
-
 double StatusMegabytes(const std::string& process, std::string_view field) {
   const std::string status = host::ReadFile("/proc/" + process + "/status");
   return std::strtod(status.c_str() + status.find(field) + field.size(), nullptr) / 1024;
@@ -67,12 +63,18 @@ Process::Process(const std::vector<std::string>& arguments) {
   for (std::string& word : command) argv.push_back(word.data());
   argv.push_back(nullptr);
 
+  // Opened here, not in the child: under an emulator the child may not have run yet when the spawn returns.
+  const int out = open((folder_ / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const int err = open((folder_ / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder_ / "out").c_str(), O_WRONLY | O_CREAT, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder_ / "err").c_str(), O_WRONLY | O_CREAT, 0600);
-  const int error = posix_spawn(&pid_, argv.front(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+  const int error =
+      out < 0 || err < 0 ? errno : posix_spawn(&pid_, argv.front(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (out >= 0) close(out);
+  if (err >= 0) close(err);
   if (error) throw std::system_error(error, std::generic_category(), arguments.front());
 }
 
@@ -85,7 +87,7 @@ Process::~Process() {
 std::string Process::Output() const { return host::ReadFile(folder_ / "out"); }
 
 bool Process::AwaitOutput(std::string_view text) const {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(RealTimeScale());
   while (!host::Contains(Output(), text)) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -133,7 +135,7 @@ std::vector<std::string> Phone::Arguments(const std::string& input, const std::v
       BuildPath("bin/palemoor"), "--headless", "--verbose",         "--package", package, "--device",
       folder / "device",         "--input",    folder / "input.txt"};
   std::map<std::string, std::string> defaults = services.ClientOptions();
-  defaults.emplace("timeout", "60");
+  defaults.emplace("timeout", std::to_string(60 * RealTimeScale()));
   for (const auto& [name, value] : defaults) {
     if (std::ranges::count(options, "--" + name) == 0) arguments.insert(arguments.end(), {"--" + name, value});
   }

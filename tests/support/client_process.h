@@ -18,9 +18,6 @@ struct Outcome {
   std::string errors;
 };
 
-/// The path of one of the build's programs, or of anything else in its folder.
-std::string BuildPath(const std::string& relative);
-
 /// A size, such as "VmRSS:", from the status of the process with that id, or of "self".
 double StatusMegabytes(const std::string& process, std::string_view field);
 

@@ -73,7 +73,8 @@ std::vector<Footprint> RunRestartMarathon(int restarts) {
   Phone phone;
   phone.Install({{kMain, fmt::format("{}\nlocal RESTARTS = {}\n{}", host::ReadFile(BuildPath("source/") + kMain),
                                      restarts, kScript)}});
-  const Outcome outcome = phone.Launch("tap updateBtn", {"--timeout", std::to_string(60 + 10 * restarts)});
+  const Outcome outcome =
+      phone.Launch("tap updateBtn", {"--timeout", std::to_string((60 + 10 * restarts) * RealTimeScale())});
   if (outcome.status != 0 || host::Contains(outcome.output, "Exception: ")) {
     throw std::runtime_error(outcome.output + outcome.errors);
   }

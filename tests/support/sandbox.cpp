@@ -7,12 +7,31 @@
 #include "app/install_hooks.h"
 #include "app/register_types.h"
 #include "host/base/environment.h"
+#include "host/base/files.h"
 #include "host/base/game_time.h"
 #include "host/base/json.h"
 #include "host/base/text.h"
 #include "host/scene/frame_loop.h"
 
 namespace test {
+
+namespace {
+
+/// Found before any test changes the working folder: an emulator resolves the program's own path against it.
+const std::filesystem::path build_folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+
+/// Emulated code runs several times slower, and a shared machine slows it further.
+constexpr int kEmulatedScale = 5;
+
+}  // namespace
+
+std::string BuildPath(const std::string& relative) { return build_folder / relative; }
+
+int RealTimeScale() {
+  static const bool emulated =
+      host::FileExists(BuildPath("emulator.txt")) && !host::ReadFile(BuildPath("emulator.txt")).empty();
+  return emulated ? kEmulatedScale : 1;
+}
 
 TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "palemoor-XXXXXX") {
   if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), path_);
@@ -53,7 +72,7 @@ void Sandbox::RunSeconds(float game_seconds) {
 }
 
 bool Sandbox::RunUntil(host::FunctionRef<bool()> condition, std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
+  const auto deadline = std::chrono::steady_clock::now() + limit * RealTimeScale();
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     RunFrames();

@@ -17,6 +17,12 @@
 
 namespace test {
 
+/// The path of one of the build's programs, or of anything else in its folder.
+std::string BuildPath(const std::string& relative);
+
+/// How many times longer a limit on real time is: more than one where the build runs under an emulator.
+int RealTimeScale();
+
 /// A folder that exists for as long as this object does.
 class TempFolder {
  public:
@@ -41,7 +47,7 @@ class Sandbox {
   static void RunFrames(int count = 1);
   static void RunSeconds(float game_seconds);
 
-  /// Runs frames until the condition holds. False when it did not in that much real time.
+  /// Runs frames until the condition holds. False when it did not in that much real time, times the scale.
   [[nodiscard]] static bool RunUntil(host::FunctionRef<bool()> condition,
                                      std::chrono::seconds limit = std::chrono::seconds(30));
 

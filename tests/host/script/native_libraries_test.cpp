@@ -34,6 +34,15 @@ TEST_F(NativeLibrariesTest, EachWorksFromLua) {
   )");
 }
 
+TEST_F(NativeLibrariesTest, TheCompilerIsOnAndCompilesAHotLoop) {
+  Lua(R"(
+    assert(jit.status(), "the compiler is off on " .. jit.arch)
+    local sum = 0
+    for i = 1, 1000 do sum = sum + i % 7 end
+    assert(sum == 3003 and require("jit.util").traceinfo(1), "no trace was compiled on " .. jit.arch)
+  )");
+}
+
 TEST_F(NativeLibrariesTest, ProtocolBuffersRoundTripAndRefuseBadInput) {
   google::protobuf::FileDescriptorSet set;
   ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(R"(file {
