@@ -451,5 +451,25 @@ TEST_F(EffectsTest, ALoaderHoldsWhatItsProviderAnswers) {
   EXPECT_EQ(bank->mHandleCount(), 0);
 }
 
+using EventReceiverTest = test::WorldTest;
+
+TEST_F(EventReceiverTest, ThePlayerIgnoresCaseAndTakesTheFirstEntryButTheTrailHandlerDoesNot) {
+  const SceneObject& unit = Spawn(R"({"name": "Unit", "components": [
+      {"type": "Corvane.VFXEventPlayer", "_entries": [{"_eventName": "Spark", "_fxObject": "#First"},
+                                                      {"_eventName": "SPARK", "_fxObject": "#Second"}]},
+      {"type": "SmoothedTrailRenderer", "enabled": false},
+      {"type": "Corvane.FX.TrailEventHandler", "_trailRenderer": "#Unit", "_event": {"name": "Cut"}}],
+    "children": [{"name": "First", "active": false}, {"name": "Second", "active": false}]})");
+  unit.SendMessage("OnAnimationEvent", "sPARK");
+  EXPECT_TRUE(unit.GetTransform().Find("First")->Owner().ActiveSelf());
+  EXPECT_FALSE(unit.GetTransform().Find("Second")->Owner().ActiveSelf());
+
+  const SmoothedTrailRenderer& trail = *unit.GetComponent<SmoothedTrailRenderer>();
+  unit.SendMessage("OnVFXEvent", "cut");
+  EXPECT_TRUE(trail.emit);
+  unit.SendMessage("OnVFXEvent", "Cut");
+  EXPECT_FALSE(trail.emit);
+}
+
 }  // namespace
 }  // namespace Zyl
