@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "host/assets/asset_library.h"
 #include "host/base/type.h"
+#include "resources/facade/warm_up_svc_task.h"
 #include "resources/pools/module_asset_ref_manager.h"
 #include "support/resource_test.h"
 
@@ -254,10 +257,43 @@ TEST_F(LoadManagerTest, TheWarmUpRunsOnceAndPassesOverAMissingCollection) {
   EXPECT_EQ(CountLogged("gone:not at pool"), 1);
 }
 
+// Each collection is warmed in a frame of its own, and reported in the frame after.
+TEST_F(LoadManagerTest, TheWarmUpTakesOneCollectionAFrameAndReportsItAFrameLater) {
+  const std::string bank = Loader().SVCBankName();
+  ASSERT_TRUE(Pool({bank, "Shader/a.shadervariants"}));
+  AssetPool::Instance().AddSVCBank("empty", std::make_shared<ShaderVariantBank>());
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {bank,
+       {"process 0.5, reported [], finished 0", "process 1, reported [0.5], finished 0",
+        "process 1, reported [0.5, 1], finished 1", "process 1, reported [0.5, 1], finished 1"}},
+      {"empty", {"process 0, reported [], finished 1", "process 0, reported [], finished 1"}},
+  };
+  for (const auto& [name, expected] : cases) {
+    const auto task = std::make_shared<WarmUpSVCTask>();
+    std::vector<float> reported;
+    int finishes = 0;
+    task->Init(
+        name, [&](host::Object*) { ++finishes; }, [&](host::Object*) { reported.push_back(task->Process()); });
+    task->Run();
+    std::vector<std::string> frames;
+    while (frames.size() < expected.size()) {
+      RunFrames();
+      frames.push_back(
+          fmt::format("process {}, reported [{}], finished {}", task->Process(), fmt::join(reported, ", "), finishes));
+    }
+    EXPECT_EQ(frames, expected) << name;
+  }
+  EXPECT_TRUE(Loader().GetShaderVariant("Shader/a.shadervariants")->IsWarmedUp());
+}
+
 TEST_F(LoadManagerTest, ScenesLoadFromPooledBundlesAndUnknownOnesArePassedOver) {
   ASSERT_TRUE(Pool({"Maps/One.scene", "Maps/Two.scene"}));
   ASSERT_TRUE(Pool({"Maps/One.scene"}));
   Lua("function Note(p) steps[#steps + 1] = p end");
+  Lua(R"(done = false; steps = {}; L:LoadScenesAsyncAdditiveLua({}, Done, Note))");
+  EXPECT_FALSE(Lua<bool>("return done")) << "its body starts in the next frame";
+  RunFrames();
+  EXPECT_TRUE(Lua<bool>("return done and #steps == 0"));
   ASSERT_TRUE(Await(R"(steps = {}; L:LoadScenesAsyncAdditiveLua({"One", "Nowhere", "Two"}, Done, Note))"));
   const auto steps = Lua<std::vector<float>>("return steps");
   EXPECT_TRUE(std::ranges::is_sorted(steps) && steps.back() > 0.66f);
