@@ -40,6 +40,7 @@ class LoadManagerTest : public test::ResourceTest {
         {"Art/t.png", host::Texture(8, 4).ToPng()},
         {"K/sprites.asset", R"({"type": "SpriteBank", "spriteNameList": ["icon"], "spriteList": ["Art/t.png"]})"},
         {"K/short.asset", R"({"type": "SpriteBank", "spriteNameList": ["x"]})"},
+        {"K/cover.asset", R"({"type": "SpriteBank", "spriteNameList": ["Art/t.png"], "spriteList": ["Art/t.png"]})"},
         {"K/fonts.asset", R"({"type": "FontBank", "fontNameList": ["body"], "fontList": [{}],
                               "fontMaterialNameList": ["glow"], "fontMaterialList": ["K/m.mat"]})"},
         {"K/m.mat", "{}"},
@@ -107,6 +108,15 @@ TEST_F(LoadManagerTest, SpritesGoWithTheirOwnersAndTheirMemoryIsFreed) {
   Loader().ReleaseSprite("Art/t.png");
   EXPECT_TRUE(AssetPool::Instance().Exists("icon"));
   EXPECT_FALSE(AssetPool::Instance().Exists("Art/t.png"));
+
+  // Once a bank has taken over a texture's sprite name, the name is the bank's, and the texture stays to the clear.
+  ASSERT_TRUE(Pool({"Art/t.png"}));
+  ASSERT_TRUE(Pool({"K/cover.asset"}));
+  const AssetProxy& cover_texture = *Resources().GetAssetCache().Find("Art/t.png");
+  const auto counts = cover_texture.RefCount();
+  Loader().ReleaseSprite("Art/t.png");
+  EXPECT_EQ(cover_texture.RefCount(), counts);
+  EXPECT_TRUE(Loader().GetSprite("Art/t.png"));
 
   // A bank that brought no count must not give one back.
   const Held<AssetProxy> other_holder = Resources().GetAssetCache().Hold("own");
