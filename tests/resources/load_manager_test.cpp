@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "host/assets/asset_library.h"
 #include "host/base/type.h"
+#include "resources/facade/warm_up_svc_task.h"
 #include "resources/pools/module_asset_ref_manager.h"
 #include "support/resource_test.h"
 
@@ -37,6 +40,7 @@ class LoadManagerTest : public test::ResourceTest {
         {"Art/t.png", host::Texture(8, 4).ToPng()},
         {"K/sprites.asset", R"({"type": "SpriteBank", "spriteNameList": ["icon"], "spriteList": ["Art/t.png"]})"},
         {"K/short.asset", R"({"type": "SpriteBank", "spriteNameList": ["x"]})"},
+        {"K/cover.asset", R"({"type": "SpriteBank", "spriteNameList": ["Art/t.png"], "spriteList": ["Art/t.png"]})"},
         {"K/fonts.asset", R"({"type": "FontBank", "fontNameList": ["body"], "fontList": [{}],
                               "fontMaterialNameList": ["glow"], "fontMaterialList": ["K/m.mat"]})"},
         {"K/m.mat", "{}"},
@@ -104,6 +108,15 @@ TEST_F(LoadManagerTest, SpritesGoWithTheirOwnersAndTheirMemoryIsFreed) {
   Loader().ReleaseSprite("Art/t.png");
   EXPECT_TRUE(AssetPool::Instance().Exists("icon"));
   EXPECT_FALSE(AssetPool::Instance().Exists("Art/t.png"));
+
+  // Once a bank has taken over a texture's sprite name, the name is the bank's, and the texture stays to the clear.
+  ASSERT_TRUE(Pool({"Art/t.png"}));
+  ASSERT_TRUE(Pool({"K/cover.asset"}));
+  const AssetProxy& cover_texture = *Resources().GetAssetCache().Find("Art/t.png");
+  const auto counts = cover_texture.RefCount();
+  Loader().ReleaseSprite("Art/t.png");
+  EXPECT_EQ(cover_texture.RefCount(), counts);
+  EXPECT_TRUE(Loader().GetSprite("Art/t.png"));
 
   // A bank that brought no count must not give one back.
   const Held<AssetProxy> other_holder = Resources().GetAssetCache().Hold("own");
@@ -254,10 +267,43 @@ TEST_F(LoadManagerTest, TheWarmUpRunsOnceAndPassesOverAMissingCollection) {
   EXPECT_EQ(CountLogged("gone:not at pool"), 1);
 }
 
+// Each collection is warmed in a frame of its own, and reported in the frame after.
+TEST_F(LoadManagerTest, TheWarmUpTakesOneCollectionAFrameAndReportsItAFrameLater) {
+  const std::string bank = Loader().SVCBankName();
+  ASSERT_TRUE(Pool({bank, "Shader/a.shadervariants"}));
+  AssetPool::Instance().AddSVCBank("empty", std::make_shared<ShaderVariantBank>());
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {bank,
+       {"process 0.5, reported [], finished 0", "process 1, reported [0.5], finished 0",
+        "process 1, reported [0.5, 1], finished 1", "process 1, reported [0.5, 1], finished 1"}},
+      {"empty", {"process 0, reported [], finished 1", "process 0, reported [], finished 1"}},
+  };
+  for (const auto& [name, expected] : cases) {
+    const auto task = std::make_shared<WarmUpSVCTask>();
+    std::vector<float> reported;
+    int finishes = 0;
+    task->Init(
+        name, [&](host::Object*) { ++finishes; }, [&](host::Object*) { reported.push_back(task->Process()); });
+    task->Run();
+    std::vector<std::string> frames;
+    while (frames.size() < expected.size()) {
+      RunFrames();
+      frames.push_back(
+          fmt::format("process {}, reported [{}], finished {}", task->Process(), fmt::join(reported, ", "), finishes));
+    }
+    EXPECT_EQ(frames, expected) << name;
+  }
+  EXPECT_TRUE(Loader().GetShaderVariant("Shader/a.shadervariants")->IsWarmedUp());
+}
+
 TEST_F(LoadManagerTest, ScenesLoadFromPooledBundlesAndUnknownOnesArePassedOver) {
   ASSERT_TRUE(Pool({"Maps/One.scene", "Maps/Two.scene"}));
   ASSERT_TRUE(Pool({"Maps/One.scene"}));
   Lua("function Note(p) steps[#steps + 1] = p end");
+  Lua(R"(done = false; steps = {}; L:LoadScenesAsyncAdditiveLua({}, Done, Note))");
+  EXPECT_FALSE(Lua<bool>("return done")) << "its body starts in the next frame";
+  RunFrames();
+  EXPECT_TRUE(Lua<bool>("return done and #steps == 0"));
   ASSERT_TRUE(Await(R"(steps = {}; L:LoadScenesAsyncAdditiveLua({"One", "Nowhere", "Two"}, Done, Note))"));
   const auto steps = Lua<std::vector<float>>("return steps");
   EXPECT_TRUE(std::ranges::is_sorted(steps) && steps.back() > 0.66f);

@@ -164,7 +164,13 @@ AssetProxy* AssetPool::GetAssetProxy(const host::Object* asset) const {
   return found == assetProxyDic.end() ? nullptr : found->second;
 }
 
-void AssetPool::ReleaseSprite(std::string_view name) { Drop(Kind::Texture, name); }
+// A bank may have taken over the name since: the sprite is then the bank's, and the texture waits for a clear.
+void AssetPool::ReleaseSprite(std::string_view name) {
+  const auto sprite = spriteDic.find(name);
+  const auto texture = Shelf(Kind::Texture).find(name);
+  if (sprite == spriteDic.end() || texture == Shelf(Kind::Texture).end()) return;
+  if (sprite->second.owner == texture->second.asset.get()) Drop(Kind::Texture, name);
+}
 
 void AssetPool::CleanAsset(const host::Object* asset) {
   for (const Contents* contents : {&fontDic, &fontMaterialDic, &spriteDic}) {

@@ -124,7 +124,7 @@ class AssetPool final {
   /// Null for what was not filed by itself, such as a font or a sprite.
   AssetProxy* GetAssetProxy(const host::Object* asset) const;
 
-  /// Drops a sprite that was made from a texture. A bank's sprites stay.
+  /// Drops a sprite that was made from a texture, with the texture. A bank's sprites stay.
   void ReleaseSprite(std::string_view name);
   /// Drops the asset or, for a font, a font material or a sprite, its owner.
   void CleanAsset(const host::Object* asset);
