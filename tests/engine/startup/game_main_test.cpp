@@ -145,6 +145,16 @@ TEST_F(GameMainTest, EventsReachTheScriptsAndGesturesOnlyBesideTheUI) {
 
   host::Application::NotifyQuit();
   EXPECT_EQ(host::Preferences::GetString("test_login_status"), "false");
+
+  // Every line of the engine log reaches the crash reports, each kind through its own call.
+  host::Android::ClearCalls();
+  host::Log::Info("plain");
+  host::Log::Warning("careful");
+  std::vector<std::string> reports;
+  for (const std::string& call : host::Android::Calls()) {
+    if (call.find("LogMessage(") != std::string::npos) reports.push_back(call.substr(call.find('(')));
+  }
+  EXPECT_THAT(reports, testing::IsSupersetOf({"(3, LogMessage, plain)", "(5, LogWarning, careful)"}));
 }
 
 TEST_F(GameMainTest, TheBackdropGrowsOnePieceAFrameAndThePanelsComeAndGoAFrameApart) {
