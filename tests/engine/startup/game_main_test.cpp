@@ -1,4 +1,5 @@
 #include "engine/config/engine_config.h"
+#include "engine/config/web_timeouts.h"
 #include "engine/root/engine_system.h"
 #include "engine/startup/launcher_backdrop.h"
 #include "engine/startup/lua_res_loader.h"
@@ -65,6 +66,14 @@ TEST_F(GameMainTest, ThePanelsSayWhatStandsInTheWay) {
               HasSubstr("from 8:00 to 9:00"));
   EXPECT_EQ(TextOf("versionText"), "V1.11.0");
 
+  // The button asks again, and the panel shows the new answer: an opening without an end names only its start.
+  phone.services.Publish({{"IsHangUp", "true"}, {"HangupStartTimePoint", "8:00"}, {"HangupFinishedTimePoint", ""}});
+  test::UiScreen::Tap("maintenanceBtn");
+  ASSERT_TRUE(RunUntil([] {
+    const auto* panel = host::SceneObject::FindComponent<VersionCheckPanel>();
+    return panel && panel->messageText->GetText() == "The servers open on 8:00.";
+  }));
+
   phone.services.Publish();
   phone.services.content.Inject({.kind = services::Fault::Kind::CutBody, .path_part = "Edition", .times = 6});
   host::Device::SetReachability(host::Network::Carrier);
@@ -84,6 +93,32 @@ TEST_F(GameMainTest, ThePanelsSayWhatStandsInTheWay) {
   EXPECT_THAT(Events(), ElementsAre("update_progress1", "update_progress2"));
   panel.Owner().DestroyNow();
   EXPECT_EQ(Events().back(), "update_progress3");
+}
+
+TEST_F(GameMainTest, TheFailedDownloadSaysWhatWentWrongAndItsButtonTriesAgain) {
+  // Short waits, so that a silent server soon counts as timed out.
+  ZephonEngine::WebTimeouts::Current() = {.response = std::chrono::milliseconds(500),
+                                          .read_write = std::chrono::milliseconds(500)};
+  const std::pair<services::Fault::Kind, const char*> cases[] = {
+      {services::Fault::Kind::Stall, "The server took too long to answer."},
+      {services::Fault::Kind::ErrorStatus, "The download failed."},
+  };
+  phone.services.Publish();
+  Boot();
+  for (const auto& [kind, text] : cases) {
+    phone.services.content.Inject(
+        {.kind = kind, .path_part = "Edition", .times = ZephonEngine::EngineConfig::Web_Retry_Count});
+    ASSERT_TRUE(Shows("updateBtn"));
+    test::UiScreen::Tap("updateBtn");
+    ASSERT_TRUE(Shows("downloadFailedButton"));
+    EXPECT_EQ(TextOf("downloadFailedText"), text);
+    phone.services.content.ClearFaults();
+    // The retry asks again, from the prompt on.
+    test::UiScreen::Tap("downloadFailedButton");
+  }
+  ASSERT_TRUE(Shows("updateBtn"));
+  test::UiScreen::Tap("updateBtn");
+  EXPECT_TRUE(Shows("PingButton"));
 }
 
 TEST_F(GameMainTest, EventsReachTheScriptsAndGesturesOnlyBesideTheUI) {
@@ -110,6 +145,16 @@ TEST_F(GameMainTest, EventsReachTheScriptsAndGesturesOnlyBesideTheUI) {
 
   host::Application::NotifyQuit();
   EXPECT_EQ(host::Preferences::GetString("test_login_status"), "false");
+
+  // Every line of the engine log reaches the crash reports, each kind through its own call.
+  host::Android::ClearCalls();
+  host::Log::Info("plain");
+  host::Log::Warning("careful");
+  std::vector<std::string> reports;
+  for (const std::string& call : host::Android::Calls()) {
+    if (call.find("LogMessage(") != std::string::npos) reports.push_back(call.substr(call.find('(')));
+  }
+  EXPECT_THAT(reports, testing::IsSupersetOf({"(3, LogMessage, plain)", "(5, LogWarning, careful)"}));
 }
 
 TEST_F(GameMainTest, TheBackdropGrowsOnePieceAFrameAndThePanelsComeAndGoAFrameApart) {
