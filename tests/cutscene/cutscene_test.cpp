@@ -72,6 +72,7 @@ class CutsceneTest : public test::ResourceTest {
            {"Sets/Ann.prefab", R"({"name": "Ann", "components": [{"type": "SkinnedMeshRenderer"}],
                                    "children": [{"name": "Arm", "children": [{"name": "Hand"}]}]})"},
            {"Sets/Chest.prefab", R"({"name": "Chest"})"},
+           {"Stories/Pause.asset", R"({"type": "Corvane.Cutscence.Steps.WaitTime", "_delay": 0.09})"},
            {"Sets/Staff.prefab", R"({"name": "Staff"})"},
            {"Sets/Set.prefab", R"({"name": "Set", "components": [{"type": "Corvane.Cutscence.SceneSet"}], "children": [
               {"name": "Left", "transform": {"position": [-2, 0, 0]}, "components": [{"type": "Corvane.Cutscence.SpawningPoint"}]},
@@ -305,6 +306,35 @@ TEST_F(CutsceneTest, StepsThatFailOrTakeNoTimeRunInOneFrame) {
   RunFrames();
   EXPECT_EQ(Root().GetComponent<CutscenePlayer>()->FadeMaterial()->GetFloat("_Force"), 1);
   EXPECT_EQ(test::UiScreen::ColorAt(10, 10), "#FF0000");
+}
+
+TEST_F(CutsceneTest, CameraFadesWriteFromTheNextFrameAndStopJustPastTheirDelay) {
+  // One pause, listed twice, parts three fades: in, out, and one that takes no time.
+  const std::string pause = R"("Stories/Pause.asset")";
+  // A knee, so that running the curve backwards differs from taking its value from 1.
+  const auto fade = [](std::string_view fields) {
+    return Step(
+        "Fade",
+        fmt::format(R"("_cameraId": "Camera1", {}, "_curve": {{"keys": [[0, 0], [0.5, 0.9], [1, 1]], "linear": true}})",
+                    fields));
+  };
+  Load({fade(R"("_delay": 0.04)"), pause, fade(R"("_delay": 0.04, "_fadeOut": true)"), pause, fade(R"("_delay": 0)"),
+        Step("WaitTime", R"("_delay": 9)")});
+  Lua("Begin()");
+  RunFrames(6);
+  const auto material = Root().GetComponent<CutscenePlayer>()->FadeMaterial();
+  std::vector<float> forces{material->GetFloat("_Force")};
+  for (int frame = 7; frame <= 25; ++frame) {
+    RunFrames();
+    forces.push_back(material->GetFloat("_Force"));
+  }
+  // Frames 6 to 25. The fades begin in frames 6, 15 and 23, each shown one frame later; the last value of each stays.
+  const std::vector<float> expected{0, 0.75f, 0.967f, 1, 1, 1, 1, 1, 1, 1, 0.917f, 0.3f, 0, 0, 0, 0, 0, 0, 1, 1};
+  EXPECT_THAT(forces, testing::Pointwise(testing::FloatNear(1e-3f), expected));
+  material->SetFloat("_Force", 0.5f);
+  RunFrames(2);
+  EXPECT_EQ(material->GetFloat("_Force"), 0.5f);
+  EXPECT_EQ(CountLogged("[C] Play Current Step: 3 - WaitTime"), 1);
 }
 
 TEST_F(CutsceneTest, ALongRunOfStepsThatTakeNoTimeEndsInOneFrame) {
