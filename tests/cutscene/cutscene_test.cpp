@@ -71,7 +71,7 @@ class CutsceneTest : public test::ResourceTest {
                                                cover)},
            {"Sets/Ann.prefab", R"({"name": "Ann", "components": [{"type": "SkinnedMeshRenderer"}],
                                    "children": [{"name": "Arm", "children": [{"name": "Hand"}]}]})"},
-           {"Sets/Chest.prefab", R"({"name": "Chest"})"},
+           {"Sets/Chest.prefab", R"({"name": "Chest", "transform": {"position": [0, 0, 7]}})"},
            {"Stories/Pause.asset", R"({"type": "Corvane.Cutscence.Steps.WaitTime", "_delay": 0.09})"},
            {"Sets/Staff.prefab", R"({"name": "Staff"})"},
            {"Sets/Set.prefab", R"({"name": "Set", "components": [{"type": "Corvane.Cutscence.SceneSet"}], "children": [
@@ -359,6 +359,19 @@ TEST_F(CutsceneTest, ATriggerThatChangesNothingDoesNotStallForGood) {
   EXPECT_FALSE(Finished());
   RunSeconds(2);
   EXPECT_TRUE(Finished());
+}
+
+TEST_F(CutsceneTest, WithoutAUsablePlaceASpawnKeepsItsTemplatesPosition) {
+  // A named spawning point that the set lacks overrules the custom position too.
+  Load({kShow}, R"({"_sceneSet": "Sets/Set.prefab", "_actors": [
+      {"_id": "Ann", "_prefab": "Sets/Chest.prefab", "_spawningPointId": "Nowhere", "_customPosition": {"_position": [1, 2, 3]}},
+      {"_id": "Bob", "_prefab": "Sets/Chest.prefab", "_spawningPointId": "Custom"}]})");
+  Lua("Begin()");
+  RunFrames(6);
+  const Cutscence::Scenario& scenario = *Root().GetComponent<CutscenePlayer>()->Scenario();
+  for (const char* id : {"Ann", "Bob"}) {
+    EXPECT_THAT(scenario.TryGetActor(id)->GetTransform().LocalPosition(), test::Near(0, 0, 7)) << id;
+  }
 }
 
 TEST_F(CutsceneTest, DamagedConfigurationIsReportedAndStillPlays) {
