@@ -374,6 +374,18 @@ TEST_F(CutsceneTest, WithoutAUsablePlaceASpawnKeepsItsTemplatesPosition) {
   }
 }
 
+TEST_F(CutsceneTest, AnIdOfBothAnActorAndAPropTurnsTheActor) {
+  Load({Step("ChangeRotation", R"("_cutsceneObjectId": "Ann", "_rotation": [0, 30, 0])")},
+       R"({"_sceneSet": "Sets/Set.prefab", "_actors": [{"_id": "Ann", "_prefab": "Sets/Chest.prefab"}],
+           "_objects": [{"_id": "Ann", "_prefab": "Sets/Chest.prefab"}]})");
+  Lua("Begin()");
+  RunFrames(6);
+  EXPECT_TRUE(Finished());
+  const Cutscence::Scenario& scenario = *Root().GetComponent<CutscenePlayer>()->Scenario();
+  EXPECT_THAT(scenario.TryGetActor("Ann")->GetTransform().LocalEulerAngles(), test::Near(0, 30, 0));
+  EXPECT_THAT(scenario.TryGetObject("Ann")->GetTransform().LocalEulerAngles(), test::Near(0, 0, 0));
+}
+
 TEST_F(CutsceneTest, DamagedConfigurationIsReportedAndStillPlays) {
   Load(
       {},
