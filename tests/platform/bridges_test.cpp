@@ -123,6 +123,17 @@ TEST_F(BridgesTest, TheProxyDropsWhatTheActivityCannotTake) {
   EXPECT_THAT(Logged(), ElementsAre("the Android Method args is wrong", "The Android Method is Miss : Login",
                                     "The Android Method is Miss : GetPackage"));
 
+  const std::pair<host::AndroidArguments, const char*> signatures[] = {
+      {{}, "()V"},
+      {{1, std::string("a"), true, 0.5f}, "(ILjava/lang/String;ZF)V"},
+      {{0.5}, ""},
+      {{std::int64_t{1}}, ""}};
+  for (const auto& [arguments, signature] : signatures) {
+    EXPECT_EQ(AndroidJavaObjectProxy::GetSigStr("", arguments), signature) << signature;
+  }
+  EXPECT_EQ(AndroidJavaObjectProxy::GetSigStr("System.String", {}), "()Ljava/lang/String;");
+  EXPECT_EQ(AndroidJavaObjectProxy::GetSigStr("System.Double", {}), "");
+
   host::Environment::Current().editor = true;
   EXPECT_EQ(AndroidUtil::Current(), nullptr);
 }
