@@ -71,7 +71,8 @@ class CutsceneTest : public test::ResourceTest {
                                                cover)},
            {"Sets/Ann.prefab", R"({"name": "Ann", "components": [{"type": "SkinnedMeshRenderer"}],
                                    "children": [{"name": "Arm", "children": [{"name": "Hand"}]}]})"},
-           {"Sets/Chest.prefab", R"({"name": "Chest"})"},
+           {"Sets/Chest.prefab", R"({"name": "Chest", "transform": {"position": [0, 0, 7]}})"},
+           {"Stories/Pause.asset", R"({"type": "Corvane.Cutscence.Steps.WaitTime", "_delay": 0.09})"},
            {"Sets/Staff.prefab", R"({"name": "Staff"})"},
            {"Sets/Set.prefab", R"({"name": "Set", "components": [{"type": "Corvane.Cutscence.SceneSet"}], "children": [
               {"name": "Left", "transform": {"position": [-2, 0, 0]}, "components": [{"type": "Corvane.Cutscence.SpawningPoint"}]},
@@ -307,6 +308,35 @@ TEST_F(CutsceneTest, StepsThatFailOrTakeNoTimeRunInOneFrame) {
   EXPECT_EQ(test::UiScreen::ColorAt(10, 10), "#FF0000");
 }
 
+TEST_F(CutsceneTest, CameraFadesWriteFromTheNextFrameAndStopJustPastTheirDelay) {
+  // One pause, listed twice, parts three fades: in, out, and one that takes no time.
+  const std::string pause = R"("Stories/Pause.asset")";
+  // A knee, so that running the curve backwards differs from taking its value from 1.
+  const auto fade = [](std::string_view fields) {
+    return Step(
+        "Fade",
+        fmt::format(R"("_cameraId": "Camera1", {}, "_curve": {{"keys": [[0, 0], [0.5, 0.9], [1, 1]], "linear": true}})",
+                    fields));
+  };
+  Load({fade(R"("_delay": 0.04)"), pause, fade(R"("_delay": 0.04, "_fadeOut": true)"), pause, fade(R"("_delay": 0)"),
+        Step("WaitTime", R"("_delay": 9)")});
+  Lua("Begin()");
+  RunFrames(6);
+  const auto material = Root().GetComponent<CutscenePlayer>()->FadeMaterial();
+  std::vector<float> forces{material->GetFloat("_Force")};
+  for (int frame = 7; frame <= 25; ++frame) {
+    RunFrames();
+    forces.push_back(material->GetFloat("_Force"));
+  }
+  // Frames 6 to 25. The fades begin in frames 6, 15 and 23, each shown one frame later; the last value of each stays.
+  const std::vector<float> expected{0, 0.75f, 0.967f, 1, 1, 1, 1, 1, 1, 1, 0.917f, 0.3f, 0, 0, 0, 0, 0, 0, 1, 1};
+  EXPECT_THAT(forces, testing::Pointwise(testing::FloatNear(1e-3f), expected));
+  material->SetFloat("_Force", 0.5f);
+  RunFrames(2);
+  EXPECT_EQ(material->GetFloat("_Force"), 0.5f);
+  EXPECT_EQ(CountLogged("[C] Play Current Step: 3 - WaitTime"), 1);
+}
+
 TEST_F(CutsceneTest, ALongRunOfStepsThatTakeNoTimeEndsInOneFrame) {
   // Enough to exhaust the stack if each started inside the one before.
   constexpr int kSteps = 60'000;
@@ -329,6 +359,31 @@ TEST_F(CutsceneTest, ATriggerThatChangesNothingDoesNotStallForGood) {
   EXPECT_FALSE(Finished());
   RunSeconds(2);
   EXPECT_TRUE(Finished());
+}
+
+TEST_F(CutsceneTest, WithoutAUsablePlaceASpawnKeepsItsTemplatesPosition) {
+  // A named spawning point that the set lacks overrules the custom position too.
+  Load({kShow}, R"({"_sceneSet": "Sets/Set.prefab", "_actors": [
+      {"_id": "Ann", "_prefab": "Sets/Chest.prefab", "_spawningPointId": "Nowhere", "_customPosition": {"_position": [1, 2, 3]}},
+      {"_id": "Bob", "_prefab": "Sets/Chest.prefab", "_spawningPointId": "Custom"}]})");
+  Lua("Begin()");
+  RunFrames(6);
+  const Cutscence::Scenario& scenario = *Root().GetComponent<CutscenePlayer>()->Scenario();
+  for (const char* id : {"Ann", "Bob"}) {
+    EXPECT_THAT(scenario.TryGetActor(id)->GetTransform().LocalPosition(), test::Near(0, 0, 7)) << id;
+  }
+}
+
+TEST_F(CutsceneTest, AnIdOfBothAnActorAndAPropTurnsTheActor) {
+  Load({Step("ChangeRotation", R"("_cutsceneObjectId": "Ann", "_rotation": [0, 30, 0])")},
+       R"({"_sceneSet": "Sets/Set.prefab", "_actors": [{"_id": "Ann", "_prefab": "Sets/Chest.prefab"}],
+           "_objects": [{"_id": "Ann", "_prefab": "Sets/Chest.prefab"}]})");
+  Lua("Begin()");
+  RunFrames(6);
+  EXPECT_TRUE(Finished());
+  const Cutscence::Scenario& scenario = *Root().GetComponent<CutscenePlayer>()->Scenario();
+  EXPECT_THAT(scenario.TryGetActor("Ann")->GetTransform().LocalEulerAngles(), test::Near(0, 30, 0));
+  EXPECT_THAT(scenario.TryGetObject("Ann")->GetTransform().LocalEulerAngles(), test::Near(0, 0, 0));
 }
 
 TEST_F(CutsceneTest, DamagedConfigurationIsReportedAndStillPlays) {

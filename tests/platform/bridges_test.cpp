@@ -4,6 +4,7 @@
 #include "host/base/environment.h"
 #include "host/device/crash_reporter.h"
 #include "host/device/device.h"
+#include "platform/analytics/nuvo_sdk.h"
 #include "platform/android/android_sdk_manager.h"
 #include "platform/crash/firebase_crash_manager.h"
 #include "platform/social/social_manager.h"
@@ -38,6 +39,7 @@ TEST_F(BridgesTest, ScriptCallsReachTheAndroidSideInItsOrder) {
   const std::pair<const char*, const char*> cases[] = {
       {"NuvoSDK.SetEventWithHashContent('e', {a = 1, [2] = true})", "Nuvo.setEventWithHashContent(e, {2=true, a=1})"},
       {"NuvoSDK.SetEventWithHashContent('e', nil)", "Nuvo.setEventWithHashContent(e, null)"},
+      {"NuvoSDK.SetEventWithHashContent('e', {})", "Nuvo.setEventWithHashContent(e, {})"},
       {"NuvoSDK.SetFistLoginEvent('first'); NuvoSDK.SetFistLoginEvent('first')", "Nuvo.setEvent(first)"},
       {"NuvoSDK.RoleLogin('7', 's1', 3)", "Nuvo.roleLogin(7, s1, 3) FirebaseInstance.SetUserIdentifier(s1_7)"},
       {"NuvoSDK.GetDeviceId1(); NuvoSDK.GetPlatform()", "Nuvo.getDevice1Id()"},
@@ -60,6 +62,16 @@ TEST_F(BridgesTest, ScriptCallsReachTheAndroidSideInItsOrder) {
   BuildSettings::Current().channel = "Hms";
   EXPECT_EQ(CallsOf("SocialManager.PaySubscription('p', 'o', 's', 'r', '1', 'x'); NuvoSDK.RoleLogin('8', 's', 1)"),
             "Social.paySubs(p, o, s, r, 1, x) Nuvo.roleLogin(8, s, 1)");
+}
+
+TEST_F(BridgesTest, OnlyTheUpdatesFormOfAHashEventSwallowsAFailureOfTheAndroidSide) {
+  host::Android::Class("com.velkor.palemoor.social.Nuvo")
+      .Define(host::AndroidClass::Binding::Static, "setEventWithHashContent",
+              "(Ljava/lang/String;Ljava/util/HashMap;)V",
+              [](const host::AndroidArguments&) -> host::AndroidValue { throw std::runtime_error("no analytics"); });
+  NuvoSDK::SetEventWithHashContent("update_progress1", std::map<std::string, std::string>{{"time", "1"}});
+  EXPECT_THAT(Errors(), ElementsAre("ex no analytics"));
+  EXPECT_THAT(LuaError("NuvoSDK.SetEventWithHashContent('e', {})"), HasSubstr("no analytics"));
 }
 
 TEST_F(BridgesTest, AnAnswerReachesTheLatestRequestOnceAndStaysOutOfTheLog) {
@@ -110,6 +122,17 @@ TEST_F(BridgesTest, TheProxyDropsWhatTheActivityCannotTake) {
   EXPECT_THAT(host::Android::Calls(), IsEmpty());
   EXPECT_THAT(Logged(), ElementsAre("the Android Method args is wrong", "The Android Method is Miss : Login",
                                     "The Android Method is Miss : GetPackage"));
+
+  const std::pair<host::AndroidArguments, const char*> signatures[] = {
+      {{}, "()V"},
+      {{1, std::string("a"), true, 0.5f}, "(ILjava/lang/String;ZF)V"},
+      {{0.5}, ""},
+      {{std::int64_t{1}}, ""}};
+  for (const auto& [arguments, signature] : signatures) {
+    EXPECT_EQ(AndroidJavaObjectProxy::GetSigStr("", arguments), signature) << signature;
+  }
+  EXPECT_EQ(AndroidJavaObjectProxy::GetSigStr("System.String", {}), "()Ljava/lang/String;");
+  EXPECT_EQ(AndroidJavaObjectProxy::GetSigStr("System.Double", {}), "");
 
   host::Environment::Current().editor = true;
   EXPECT_EQ(AndroidUtil::Current(), nullptr);
