@@ -58,10 +58,24 @@ class EnduranceTest : public testing::Test, public test::Phone {
     return host::FileExists(path) && host::ReadFile(path) == bytes;
   }
 
+  /// The digests of the server's two indices as the device's version file begins with them.
+  std::string PublishedVersion() const {
+    std::map<std::string, std::string> digests;
+    for (const auto& file : packer::ReadTree(folder / "published/Android/Version")) {
+      const std::vector<std::string_view> pieces = host::Split(file.first, '.');
+      digests[std::string(pieces.front())] = pieces.at(1);
+    }
+    return fmt::format("{}|{}|", digests["FileIndex"], digests["LuaIndex"]);
+  }
+
   void ExpectUpToDate(const test::Outcome& outcome, int edition) {
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.output, HasSubstr(Greeting(edition)));
     for (const auto& [name, bytes] : Owed()) EXPECT_TRUE(Holds(name, bytes)) << name;
+    for (const auto& [name, bytes] : packer::ReadTree(folder / "published/Android/Version")) {
+      EXPECT_TRUE(Holds("Version/" + name, bytes)) << name;
+    }
+    EXPECT_THAT(host::ReadFile(Writable("Version/Version.bytes")), testing::StartsWith(PublishedVersion()));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Writable(""))) {
       const std::string extension = entry.path().extension();
       EXPECT_THAT(extension, testing::AnyOf("", ".bundle", ".bytes", ".bnk")) << entry.path() << " was left behind";
@@ -98,20 +112,24 @@ class EnduranceTest : public testing::Test, public test::Phone {
 };
 
 TEST_F(EnduranceTest, AfterAKillAtAnyMomentTheNextStartFetchesWhatIsMissingAndNoMore) {
-  PublishEdition(1);
-  const Clock::time_point start = Clock::now();
-  ExpectUpToDate(Launch(kUpdate), 1);
-  std::uniform_int_distribution<Clock::rep> moment(0, (Clock::now() - start).count());
+  // A whole first start, and a whole update from that content to the next: each kill falls anywhere within its kind.
+  constexpr std::array kEditions{1, 2};
+  std::map<int, std::uniform_int_distribution<Clock::rep>> moment;
+  for (const int edition : kEditions) {
+    PublishEdition(edition);
+    const Clock::time_point start = Clock::now();
+    ExpectUpToDate(Launch(kUpdate), edition);
+    moment[edition] = std::uniform_int_distribution<Clock::rep>(0, (Clock::now() - start).count());
+  }
   std::mt19937 random;
 
   int amid_downloads = 0;
   for (int round = 0; round < Rounds(3) && !HasFailure(); ++round) {
     std::filesystem::remove_all(folder / "device");
-    // A first start, and then an update from that content to the next.
-    for (const int edition : {1, 2}) {
+    for (const int edition : kEditions) {
       SCOPED_TRACE(fmt::format("round {}, edition {}", round, edition));
       PublishEdition(edition);
-      amid_downloads += KillAndRecover(Clock::duration(moment(random)), edition);
+      amid_downloads += KillAndRecover(Clock::duration(moment[edition](random)), edition);
     }
   }
   RecordProperty("kills_amid_downloads", amid_downloads);

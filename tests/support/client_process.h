@@ -21,7 +21,8 @@ struct Outcome {
 /// A size, such as "VmRSS:", from the status of the process with that id, or of "self".
 double StatusMegabytes(const std::string& process, std::string_view field);
 
-/// A program that runs beside the test. Destroying this kills it.
+/// A program that runs beside the test. Destroying this kills it. A sanitizer's report from it, even from one killed,
+/// fails the test.
 class Process {
  public:
   /// The first argument is the program's path.
