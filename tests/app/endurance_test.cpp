@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "host/base/files.h"
 #include "host/base/text.h"
@@ -165,6 +166,29 @@ TEST(RestartEnduranceTest, RestartsInTheMiddleOfEverythingLeaveNoFileOpen) {
   const std::vector<test::Footprint> runs = test::RunRestartMarathon(restarts);
   ASSERT_EQ(std::ssize(runs), restarts + 1);
   EXPECT_LE(runs.back().open_files, runs.at(kEveryErrandOnce).open_files);
+  std::string amid;
+  for (const test::Footprint& run : runs) amid += run.amid + " ";
+  for (const char* const errand : {"loads", "download", "connection", "effects", "cutscene", "timeline"}) {
+    EXPECT_THAT(amid, HasSubstr(errand)) << "no restart came amid that";
+  }
+}
+
+// The client of a sanitized build reports to its standard error, and a killed one has no exit status to tell.
+TEST(ChildProcessTest, ASanitizerReportOfTheProgramFailsTheTestWhetherItEndsOrIsKilled) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "ended");
+    testing::TestPartResultArray failures;
+    {
+      const testing::ScopedFakeTestPartResultReporter intercept(&failures);
+      test::Process program({"/bin/sh", "-c",
+                             fmt::format("echo '==7==ERROR: LeakSanitizer: detected memory leaks' >&2; echo out; {}",
+                                         killed ? "sleep 60" : "exit 0")});
+      EXPECT_TRUE(program.AwaitOutput("out"));
+      if (!killed) program.Wait();
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(), HasSubstr("LeakSanitizer: detected memory leaks"));
+  }
 }
 
 }  // namespace
