@@ -56,7 +56,8 @@ std::vector<std::string> WithEmulator(const std::vector<std::string>& arguments)
 std::string SanitizerReport(const std::string& errors) {
   for (const std::string_view heading :
        {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "ERROR: UndefinedBehaviorSanitizer",
-        "WARNING: ThreadSanitizer", "FATAL: ThreadSanitizer", "runtime error: ", "Sanitizer: CHECK failed"}) {
+        "WARNING: ThreadSanitizer", "FATAL: ThreadSanitizer", "runtime error: ", "Sanitizer: CHECK failed",
+        "Sanitizer has encountered a fatal error"}) {
     const std::size_t start = errors.find(heading);
     if (start != std::string::npos) return errors.substr(errors.rfind('\n', start) + 1);
   }
