@@ -79,6 +79,8 @@ class EnduranceTest : public testing::Test, public test::Phone {
     EXPECT_THAT(host::ReadFile(Writable("Version/Version.bytes")), testing::StartsWith(PublishedVersion()));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Writable(""))) {
       const std::string extension = entry.path().extension();
+      // A kill just after a crash-safe replace leaves the old copy beside the new file, for its next append.
+      if (extension == ".bak" && host::FileExists(entry.path().parent_path() / entry.path().stem())) continue;
       EXPECT_THAT(extension, testing::AnyOf("", ".bundle", ".bytes", ".bnk")) << entry.path() << " was left behind";
     }
   }
