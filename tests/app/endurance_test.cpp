@@ -7,6 +7,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "host/base/files.h"
+#include "host/base/function_ref.h"
 #include "host/base/text.h"
 #include "support/client_process.h"
 #include "support/restart_marathon.h"
@@ -85,11 +86,11 @@ class EnduranceTest : public testing::Test, public test::Phone {
     }
   }
 
-  /// Kills one start after that long, and lets the next one finish. Tells whether the kill fell amid the downloads.
-  bool KillAndRecover(Clock::duration after, int edition) {
+  /// Kills one start once `doom` returns, and lets the next one finish. Tells whether the kill fell amid the downloads.
+  bool KillAndRecover(host::FunctionRef<void(const test::Process&)> doom, int edition) {
     {
       const test::Process doomed(Arguments(kUpdate));
-      std::this_thread::sleep_for(after);
+      doom(doomed);
     }
     packer::FileTree finished = Owed();
     std::erase_if(finished, [&](const auto& file) { return !Holds(file.first, file.second); });
@@ -115,8 +116,12 @@ class EnduranceTest : public testing::Test, public test::Phone {
 };
 
 TEST_F(EnduranceTest, AfterAKillAtAnyMomentTheNextStartFetchesWhatIsMissingAndNoMore) {
-  // A whole first start, and a whole update from that content to the next: each kill falls anywhere within its kind.
+  // A first start, and an update from that content to the next. In every other round the kills fall anywhere within
+  // the whole of their kind of start; in the rest, a moment after one of the download requests, since the downloads,
+  // where most can go wrong, take only milliseconds of it.
   constexpr std::array kEditions{1, 2};
+  constexpr int kRequestsOfEach = 2 * kParcels;  // At least: a script and a parcel each.
+  constexpr std::chrono::milliseconds kMomentAfterARequest(5);
   std::map<int, std::uniform_int_distribution<Clock::rep>> moment;
   for (const int edition : kEditions) {
     PublishEdition(edition);
@@ -125,6 +130,8 @@ TEST_F(EnduranceTest, AfterAKillAtAnyMomentTheNextStartFetchesWhatIsMissingAndNo
     moment[edition] = std::uniform_int_distribution<Clock::rep>(0, (Clock::now() - start).count());
   }
   std::mt19937 random;
+  std::uniform_int_distribution request(1, kRequestsOfEach);
+  std::uniform_int_distribution<Clock::rep> moment_after(0, Clock::duration(kMomentAfterARequest).count());
 
   int amid_downloads = 0;
   for (int round = 0; round < Rounds(3) && !HasFailure(); ++round) {
@@ -132,7 +139,16 @@ TEST_F(EnduranceTest, AfterAKillAtAnyMomentTheNextStartFetchesWhatIsMissingAndNo
     for (const int edition : kEditions) {
       SCOPED_TRACE(fmt::format("round {}, edition {}", round, edition));
       PublishEdition(edition);
-      amid_downloads += KillAndRecover(Clock::duration(moment[edition](random)), edition);
+      amid_downloads += KillAndRecover(
+          [&](const test::Process& doomed) {
+            if (round % 2 == 0) {
+              std::this_thread::sleep_for(Clock::duration(moment[edition](random)));
+            } else {
+              EXPECT_TRUE(doomed.AwaitOutput("Request Download File", request(random)));
+              std::this_thread::sleep_for(Clock::duration(moment_after(random)));
+            }
+          },
+          edition);
     }
   }
   RecordProperty("kills_amid_downloads", amid_downloads);

@@ -105,9 +105,14 @@ Process::~Process() {
 
 std::string Process::Output() const { return host::ReadFile(folder_ / "out"); }
 
-bool Process::AwaitOutput(std::string_view text) const {
+bool Process::AwaitOutput(std::string_view text, int times) const {
+  const auto occurrences = [&](const std::string& output) {
+    int count = 0;
+    for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) ++count;
+    return count;
+  };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(RealTimeScale());
-  while (!host::Contains(Output(), text)) {
+  while (occurrences(Output()) < times) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

@@ -31,8 +31,8 @@ class Process {
 
   /// What it has written so far.
   std::string Output() const;
-  /// Waits until it has written that text. False when it did not within a minute.
-  [[nodiscard]] bool AwaitOutput(std::string_view text) const;
+  /// Waits until it has written that text, that many times. False when it did not within a minute.
+  [[nodiscard]] bool AwaitOutput(std::string_view text, int times = 1) const;
   /// The most resident memory that it has had so far.
   double PeakMegabytes() const;
   void Signal(int number) const;
