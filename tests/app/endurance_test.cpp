@@ -4,8 +4,10 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include "host/base/files.h"
+#include "host/base/function_ref.h"
 #include "host/base/text.h"
 #include "support/client_process.h"
 #include "support/restart_marathon.h"
@@ -58,21 +60,37 @@ class EnduranceTest : public testing::Test, public test::Phone {
     return host::FileExists(path) && host::ReadFile(path) == bytes;
   }
 
+  /// The digests of the server's two indices as the device's version file begins with them.
+  std::string PublishedVersion() const {
+    std::map<std::string, std::string> digests;
+    for (const auto& file : packer::ReadTree(folder / "published/Android/Version")) {
+      const std::vector<std::string_view> pieces = host::Split(file.first, '.');
+      digests[std::string(pieces.front())] = pieces.at(1);
+    }
+    return fmt::format("{}|{}|", digests["FileIndex"], digests["LuaIndex"]);
+  }
+
   void ExpectUpToDate(const test::Outcome& outcome, int edition) {
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.output, HasSubstr(Greeting(edition)));
     for (const auto& [name, bytes] : Owed()) EXPECT_TRUE(Holds(name, bytes)) << name;
+    for (const auto& [name, bytes] : packer::ReadTree(folder / "published/Android/Version")) {
+      EXPECT_TRUE(Holds("Version/" + name, bytes)) << name;
+    }
+    EXPECT_THAT(host::ReadFile(Writable("Version/Version.bytes")), testing::StartsWith(PublishedVersion()));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Writable(""))) {
       const std::string extension = entry.path().extension();
+      // A kill just after a crash-safe replace leaves the old copy beside the new file, for its next append.
+      if (extension == ".bak" && host::FileExists(entry.path().parent_path() / entry.path().stem())) continue;
       EXPECT_THAT(extension, testing::AnyOf("", ".bundle", ".bytes", ".bnk")) << entry.path() << " was left behind";
     }
   }
 
-  /// Kills one start after that long, and lets the next one finish. Tells whether the kill fell amid the downloads.
-  bool KillAndRecover(Clock::duration after, int edition) {
+  /// Kills one start once `doom` returns, and lets the next one finish. Tells whether the kill fell amid the downloads.
+  bool KillAndRecover(host::FunctionRef<void(const test::Process&)> doom, int edition) {
     {
       const test::Process doomed(Arguments(kUpdate));
-      std::this_thread::sleep_for(after);
+      doom(doomed);
     }
     packer::FileTree finished = Owed();
     std::erase_if(finished, [&](const auto& file) { return !Holds(file.first, file.second); });
@@ -98,20 +116,39 @@ class EnduranceTest : public testing::Test, public test::Phone {
 };
 
 TEST_F(EnduranceTest, AfterAKillAtAnyMomentTheNextStartFetchesWhatIsMissingAndNoMore) {
-  PublishEdition(1);
-  const Clock::time_point start = Clock::now();
-  ExpectUpToDate(Launch(kUpdate), 1);
-  std::uniform_int_distribution<Clock::rep> moment(0, (Clock::now() - start).count());
+  // A first start, and an update from that content to the next. In every other round the kills fall anywhere within
+  // the whole of their kind of start; in the rest, a moment after one of the download requests, since the downloads,
+  // where most can go wrong, take only milliseconds of it.
+  constexpr std::array kEditions{1, 2};
+  constexpr int kRequestsOfEach = 2 * kParcels;  // At least: a script and a parcel each.
+  constexpr std::chrono::milliseconds kMomentAfterARequest(5);
+  std::map<int, std::uniform_int_distribution<Clock::rep>> moment;
+  for (const int edition : kEditions) {
+    PublishEdition(edition);
+    const Clock::time_point start = Clock::now();
+    ExpectUpToDate(Launch(kUpdate), edition);
+    moment[edition] = std::uniform_int_distribution<Clock::rep>(0, (Clock::now() - start).count());
+  }
   std::mt19937 random;
+  std::uniform_int_distribution request(1, kRequestsOfEach);
+  std::uniform_int_distribution<Clock::rep> moment_after(0, Clock::duration(kMomentAfterARequest).count());
 
   int amid_downloads = 0;
   for (int round = 0; round < Rounds(3) && !HasFailure(); ++round) {
     std::filesystem::remove_all(folder / "device");
-    // A first start, and then an update from that content to the next.
-    for (const int edition : {1, 2}) {
+    for (const int edition : kEditions) {
       SCOPED_TRACE(fmt::format("round {}, edition {}", round, edition));
       PublishEdition(edition);
-      amid_downloads += KillAndRecover(Clock::duration(moment(random)), edition);
+      amid_downloads += KillAndRecover(
+          [&](const test::Process& doomed) {
+            if (round % 2 == 0) {
+              std::this_thread::sleep_for(Clock::duration(moment[edition](random)));
+            } else {
+              EXPECT_TRUE(doomed.AwaitOutput("Request Download File", request(random)));
+              std::this_thread::sleep_for(Clock::duration(moment_after(random)));
+            }
+          },
+          edition);
     }
   }
   RecordProperty("kills_amid_downloads", amid_downloads);
@@ -147,6 +184,29 @@ TEST(RestartEnduranceTest, RestartsInTheMiddleOfEverythingLeaveNoFileOpen) {
   const std::vector<test::Footprint> runs = test::RunRestartMarathon(restarts);
   ASSERT_EQ(std::ssize(runs), restarts + 1);
   EXPECT_LE(runs.back().open_files, runs.at(kEveryErrandOnce).open_files);
+  std::string amid;
+  for (const test::Footprint& run : runs) amid += run.amid + " ";
+  for (const char* const errand : {"loads", "download", "connection", "effects", "cutscene", "timeline"}) {
+    EXPECT_THAT(amid, HasSubstr(errand)) << "no restart came amid that";
+  }
+}
+
+// The client of a sanitized build reports to its standard error, and a killed one has no exit status to tell.
+TEST(ChildProcessTest, ASanitizerReportOfTheProgramFailsTheTestWhetherItEndsOrIsKilled) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "ended");
+    testing::TestPartResultArray failures;
+    {
+      const testing::ScopedFakeTestPartResultReporter intercept(&failures);
+      test::Process program({"/bin/sh", "-c",
+                             fmt::format("echo '==7==ERROR: LeakSanitizer: detected memory leaks' >&2; echo out; {}",
+                                         killed ? "sleep 60" : "exit 0")});
+      EXPECT_TRUE(program.AwaitOutput("out"));
+      if (!killed) program.Wait();
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(), HasSubstr("LeakSanitizer: detected memory leaks"));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -50,6 +51,23 @@ std::vector<std::string> WithEmulator(const std::vector<std::string>& arguments)
   return command;
 }
 
+/// The first report that a sanitizer in the program wrote, from its heading on; empty when there is none. A program
+/// of a sanitized build reports to its standard error, and may be killed before its exit status could tell.
+std::string SanitizerReport(const std::string& errors) {
+  for (const std::string_view heading :
+       {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "ERROR: UndefinedBehaviorSanitizer",
+        "WARNING: ThreadSanitizer", "FATAL: ThreadSanitizer", "runtime error: ", "Sanitizer: CHECK failed",
+        "Sanitizer has encountered a fatal error"}) {
+    const std::size_t start = errors.find(heading);
+    if (start != std::string::npos) return errors.substr(errors.rfind('\n', start) + 1);
+  }
+  return "";
+}
+
+void ExpectNoSanitizerReport(const std::string& errors) {
+  EXPECT_EQ(SanitizerReport(errors), "") << "the sanitizer reported on the program that runs beside the test";
+}
+
 }  // namespace
 
 double StatusMegabytes(const std::string& process, std::string_view field) {
@@ -82,13 +100,19 @@ Process::~Process() {
   if (pid_ == 0) return;
   Signal(SIGKILL);
   waitpid(pid_, nullptr, 0);
+  ExpectNoSanitizerReport(host::ReadFile(folder_ / "err"));
 }
 
 std::string Process::Output() const { return host::ReadFile(folder_ / "out"); }
 
-bool Process::AwaitOutput(std::string_view text) const {
+bool Process::AwaitOutput(std::string_view text, int times) const {
+  const auto occurrences = [&](const std::string& output) {
+    int count = 0;
+    for (std::size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) ++count;
+    return count;
+  };
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(RealTimeScale());
-  while (!host::Contains(Output(), text)) {
+  while (occurrences(Output()) < times) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -109,7 +133,10 @@ void Process::LimitFileSize(std::optional<std::size_t> bytes) const {
 Outcome Process::Wait() {
   int status = 0;
   waitpid(std::exchange(pid_, 0), &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Output(), host::ReadFile(folder_ / "err")};
+  Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Output(),
+                  host::ReadFile(folder_ / "err")};
+  ExpectNoSanitizerReport(outcome.errors);
+  return outcome;
 }
 
 Phone::Phone()

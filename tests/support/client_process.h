@@ -21,7 +21,8 @@ struct Outcome {
 /// A size, such as "VmRSS:", from the status of the process with that id, or of "self".
 double StatusMegabytes(const std::string& process, std::string_view field);
 
-/// A program that runs beside the test. Destroying this kills it.
+/// A program that runs beside the test. Destroying this kills it. A sanitizer's report from it, even from one killed,
+/// fails the test.
 class Process {
  public:
   /// The first argument is the program's path.
@@ -30,8 +31,8 @@ class Process {
 
   /// What it has written so far.
   std::string Output() const;
-  /// Waits until it has written that text. False when it did not within a minute.
-  [[nodiscard]] bool AwaitOutput(std::string_view text) const;
+  /// Waits until it has written that text, that many times. False when it did not within a minute.
+  [[nodiscard]] bool AwaitOutput(std::string_view text, int times = 1) const;
   /// The most resident memory that it has had so far.
   double PeakMegabytes() const;
   void Signal(int number) const;

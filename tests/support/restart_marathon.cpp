@@ -10,6 +10,7 @@ namespace test {
 namespace {
 
 constexpr std::string_view kMark = "footprint ";
+constexpr std::string_view kUnderWay = "amid ";
 
 // It follows the sample's own Main.lua.
 constexpr const char* kScript = R"lua(
@@ -33,22 +34,39 @@ constexpr const char* kScript = R"lua(
     while Host.SceneObject.Find("PingButton") do Host.WaitFrames(1) end
     Host.WaitFrames(frames)
   end
-  local function Nothing() end
-
+  -- Each leaves something under way as the restart is asked for, and names what it saw still under way then.
   local errands = {
-    function() Screens.Open("Battle") end,
     function()
-      MetaExpanditionSystem.Instance:DownloadConfigDifferenceFile(
-        ServerListUtil.AllServers:Get(0).CDNServerIp, "0", "1", Nothing, Nothing)
-      GameServer.Ask("anyone there?", Nothing)
+      Screens.Open("Battle")
+      return not Host.SceneObject.Find("VolleyButton") and "loads"
+    end,
+    function()
+      local host, port = ServerListUtil.AllServers:Get(0).ServerIP:match("^(.*):(%d+)$")
+      local socket, connected, answered, downloaded = ZephonEngine.SocketInstance.New(), false, false, false
+      socket.ConnectedCB = function() connected = true end
+      socket.ReceiveDataCB = function() answered = true end
+      socket:ConnectDomain(host, tonumber(port))
+      while not connected do Host.WaitFrames(1) end
+      socket:Send(struct.pack(">s2", "anyone there?"))
+      MetaExpanditionSystem.Instance:DownloadConfigDifferenceFile(ServerListUtil.AllServers:Get(0).CDNServerIp, "0",
+        "1", function() downloaded = true end, function() downloaded = true end)
+      return table.concat({not downloaded and "download" or "", not answered and "connection" or ""}, " ")
     end,
     function()
       Visit("Battle", 1)
       Await("VolleyButton"):GetComponent(Host.Button):Click()
       Await("HitCount")
+      return Host.SceneObject.Find("Impact") and "effects"
     end,
-    function() Visit("Cutscene", 60) end,
-    function() Visit("Timeline", 60) end,
+    function()
+      Visit("Cutscene", 60)
+      local cutscene = Await("Story/Cutscene.prefab"):GetComponent(Corvane.Cutscence.CutsceneController)
+      return not cutscene.Finished and "cutscene"
+    end,
+    function()
+      Visit("Timeline", 60)
+      return Host.SceneObject.Find("Story/NightWatch.prefab") and "timeline"
+    end,
   }
 
   local StartSample = Main
@@ -60,7 +78,7 @@ constexpr const char* kScript = R"lua(
     StartSample()
     Host.StartRoutine(function()
       Await("PingButton")
-      errands[run % #errands + 1]()
+      print("amid " .. (errands[run % #errands + 1]() or ""))
       SocialManager.RestartGame()
     end)
   end
@@ -81,6 +99,7 @@ std::vector<Footprint> RunRestartMarathon(int restarts) {
 
   std::vector<Footprint> footprints;
   for (const std::string_view line : host::Split(outcome.output, '\n')) {
+    if (line.starts_with(kUnderWay) && !footprints.empty()) footprints.back().amid = line.substr(kUnderWay.size());
     if (!line.starts_with(kMark)) continue;
     Footprint& footprint = footprints.emplace_back();
     std::istringstream(std::string(line.substr(kMark.size()))) >> footprint.resident_megabytes >> footprint.threads >>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 // The real client, restarted from its scripts again and again in the middle of loads, a download, a connection,
@@ -11,6 +12,9 @@ struct Footprint {
   double resident_megabytes = 0;
   int threads = 0;
   int open_files = 0;
+  /// What the run saw still under way as it asked for the restart: "loads", "download", "connection", "effects",
+  /// "cutscene" or "timeline", separated by spaces.
+  std::string amid;
 };
 
 /// One for the first start, and one after each restart. Throws, with the log, unless the client ends cleanly.

@@ -4,6 +4,7 @@
 #include "engine/root/engine_system.h"
 #include "host/assets/asset_library.h"
 #include "host/assets/scene_loader.h"
+#include "host/base/memory.h"
 #include "localization/service/localization_system.h"
 #include "platform/social/social_kit.h"
 #include "platform/social/social_manager.h"
@@ -22,6 +23,8 @@ host::Routine UnloadAssets() {
   host::AssetLibrary::UnloadAllBundles(host::LoadedAssets::KeepUntilUnused);
   host::AssetLibrary::UnloadUnused();
   co_yield host::NextFrame{};
+  // What the start-up built has been freed at the end of the last frame.
+  host::CollectGarbage();
   const std::shared_ptr<const host::AsyncOperation> load =
       host::SceneLoader::LoadAsync(kBootScene, host::LoadMode::Single);
   co_yield load;
