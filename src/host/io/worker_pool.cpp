@@ -15,9 +15,7 @@ JobId WorkerPool::Queue(std::function<void()> job) {
 
   const auto id = static_cast<JobId>(++pool.last_id_);
   pool.waiting_.emplace(id, std::move(job));
-  if (pool.waiting_.size() > pool.idle_threads_ && pool.threads_.size() < kMaxThreads) {
-    pool.threads_.emplace_back(&WorkerPool::Work, &pool);
-  }
+  while (pool.threads_.size() < kThreads) pool.threads_.emplace_back(&WorkerPool::Work, &pool);
   pool.wake_.notify_one();
   return id;
 }
@@ -59,9 +57,7 @@ void WorkerPool::Work() {
 
 std::function<void()> WorkerPool::Take() {
   std::unique_lock lock(mutex_);
-  ++idle_threads_;
   wake_.wait(lock, [this] { return stopped_ || !waiting_.empty(); });
-  --idle_threads_;
   if (stopped_) return nullptr;
   return std::move(waiting_.extract(waiting_.begin()).mapped());
 }

@@ -13,14 +13,15 @@ namespace host {
 /// Names one queued job, for withdrawing it. `None` names nothing.
 enum class JobId : std::uint64_t { None };
 
-/// Background threads, started as they are needed, that take jobs first in, first out. Any thread may call it.
+/// Background threads that take jobs first in, first out. All of them start with the first job, so that how many there
+/// are never depends on how jobs happened to arrive. Any thread may call it.
 ///
 /// The pool owns a job until it has run, and lets go of it on the main thread, so a job may capture what only that
 /// thread may destroy. What a job throws is logged. A job that can take long must watch `World::StopToken()`: the end
 /// of the world drops the waiting jobs, but waits for the running ones.
 class WorkerPool {
  public:
-  static constexpr int kMaxThreads = 15;
+  static constexpr int kThreads = 15;
 
   static JobId Queue(std::function<void()> job);
 
@@ -43,7 +44,6 @@ class WorkerPool {
   std::condition_variable wake_;
   Jobs waiting_;
   std::vector<std::thread> threads_;
-  std::size_t idle_threads_ = 0;
   std::uint64_t last_id_ = 0;
   bool stopped_ = false;
 };

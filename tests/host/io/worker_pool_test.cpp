@@ -21,20 +21,20 @@ TEST_F(WorkerPoolTest, RunsFifteenAtOnceAndWithdrawsOnlyWhatWaits) {
   std::atomic<int> ended = 0;
   std::latch release(1);
   std::vector<JobId> jobs;
-  for (int i = 0; i < WorkerPool::kMaxThreads + 2; ++i) {
+  for (int i = 0; i < WorkerPool::kThreads + 2; ++i) {
     jobs.push_back(WorkerPool::Queue([&] {
       ++started;
       release.wait();
       ++ended;
     }));
   }
-  EXPECT_TRUE(RunUntil([&] { return started == WorkerPool::kMaxThreads; }));
+  EXPECT_TRUE(RunUntil([&] { return started == WorkerPool::kThreads; }));
   EXPECT_FALSE(WorkerPool::Withdraw(jobs.front()));
   EXPECT_TRUE(WorkerPool::Withdraw(jobs.back()));
   release.count_down();
-  EXPECT_TRUE(RunUntil([&] { return ended == WorkerPool::kMaxThreads + 1; }));
+  EXPECT_TRUE(RunUntil([&] { return ended == WorkerPool::kThreads + 1; }));
   EndWorld();
-  EXPECT_EQ(started, WorkerPool::kMaxThreads + 1);
+  EXPECT_EQ(started, WorkerPool::kThreads + 1);
 }
 
 TEST_F(WorkerPoolTest, LogsAFailureAndReleasesTheJobOnTheMainThread) {
