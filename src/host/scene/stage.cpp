@@ -61,14 +61,20 @@ Scene& Stage::ActiveScene() {
   return *active_scene_;
 }
 
-void Stage::ForEachComponent(SceneObject& root, FunctionRef<void(Component&)> visit) {
+void Stage::ForEachComponent(SceneObject& root, FunctionRef<void(Component&)> visit,
+                             FunctionRef<void(SceneObject&)> prepare) {
   const std::size_t begin = visit_stack_.size();
   root.Search(Inactive::Include, [&](SceneObject& object) {
-    for (const auto& component : object.components_) visit_stack_.push_back(component.get());
+    prepare(object);
+    // Most objects have only their transform, which is at hand without the list.
+    visit_stack_.push_back(object.transform_);
+    for (std::size_t i = 1, count = object.components_.size(); i < count; ++i) {
+      visit_stack_.push_back(object.components_[i].get());
+    }
     return false;
   });
   for (std::size_t i = begin, end = visit_stack_.size(); i < end; ++i) {
-    if (Component& component = *visit_stack_[i]; !component.IsDestroyed()) LogExceptions([&] { visit(component); });
+    if (Component& component = *visit_stack_[i]; !component.IsRetired()) LogExceptions([&] { visit(component); });
   }
   visit_stack_.resize(begin);
 }

@@ -37,7 +37,11 @@ class Stage {
   const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
 
   /// Visits the components that are in and below `root` now. `visit` may do anything; what it throws is logged.
-  void ForEachComponent(SceneObject& root, FunctionRef<void(Component&)> visit);
+  /// `prepare` meets each object on the way, parents first, before any component is visited; it must not change the
+  /// hierarchy.
+  void ForEachComponent(
+      SceneObject& root, FunctionRef<void(Component&)> visit,
+      FunctionRef<void(SceneObject&)> prepare = [](SceneObject&) {});
 
   Event<const SceneInfo&, LoadMode> SceneLoaded;
 
