@@ -78,6 +78,8 @@ class Stage {
 
   /// The snapshots of the `ForEachComponent` calls in progress, one after the other.
   std::vector<Component*> visit_stack_;
+  /// The transforms of the branch that `ForEachComponent` is gathering.
+  std::vector<Transform*> gathered_;
 };
 
 }  // namespace host
