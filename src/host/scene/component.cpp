@@ -85,7 +85,9 @@ void Component::Reconcile() {
 void Component::Disable() {
   if (!running_) return;
   running_ = false;
-  for (CallbackList& list : Stage::Current().lists_) list.Remove(*this);
+  for (int i = 0; i < static_cast<int>(FrameCallback::kCount); ++i) {
+    if (list_slots_[i] != kNotListed) Stage::Current().lists_[i].Remove(*this);
+  }
   LogExceptions([&] { OnDisable(); });
 }
 

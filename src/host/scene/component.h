@@ -118,6 +118,8 @@ class Component : public Object {
   void NotifyDestroy();
   void Retire();
   bool Listens() const;
+  /// `IsDestroyed`, read from the component itself while it is not dying, as it mostly is.
+  bool IsRetired() const { return dying_ && IsDestroyed(); }
 
   SceneObject* owner_ = nullptr;
   ComponentTraits traits_;

@@ -82,7 +82,8 @@ void SceneObject::Describe(Type<SceneObject>& type) {
   DescribeComponentAccess(type);
 }
 
-SceneObject::SceneObject(std::string name, std::unique_ptr<Component> transform) : name_(std::move(name)) {
+SceneObject::SceneObject(std::string name, std::unique_ptr<Component> transform)
+    : transform_(static_cast<Transform*>(transform.get())), name_(std::move(name)) {
   Attach(std::move(transform));
 }
 
@@ -123,10 +124,16 @@ bool SceneObject::SearchScenes(Inactive inactive, FunctionRef<bool(SceneObject&)
 }
 
 bool SceneObject::Search(Inactive inactive, FunctionRef<bool(SceneObject&)> visit) {
-  if (visit(*this)) return true;
-  for (Transform& child : GetTransform().Children()) {
-    SceneObject& object = child.Owner();
-    if ((inactive == Inactive::Include || object.active_self_) && object.Search(inactive, visit)) return true;
+  return SearchFrom(GetTransform(), inactive, visit);
+}
+
+// Down the transforms: the next one is found without waiting for the object of this one.
+bool SceneObject::SearchFrom(Transform& transform, Inactive inactive, FunctionRef<bool(SceneObject&)> visit) {
+  if (visit(transform.Owner())) return true;
+  for (Transform& child : transform.Children()) {
+    if ((inactive == Inactive::Include || child.Owner().active_self_) && SearchFrom(child, inactive, visit)) {
+      return true;
+    }
   }
   return false;
 }
@@ -144,9 +151,16 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RefreshActivity() {
   const Transform* parent = GetTransform().Parent();
-  if (StoreActivity(parent ? parent->Owner().active_in_hierarchy_ : !is_template_)) {
-    Stage::Current().ForEachComponent(*this, [](Component& component) { component.Reconcile(); });
-  }
+  const bool active = active_self_ && (parent ? parent->Owner().active_in_hierarchy_ : !is_template_);
+  if (active == active_in_hierarchy_) return;
+  // One walk stores the new state of every object below and gathers their components; only then are they told.
+  Stage::Current().ForEachComponent(
+      *this, [](Component& component) { component.Reconcile(); },
+      [&](SceneObject& object) {
+        object.active_in_hierarchy_ =
+            &object == this ? active
+                            : object.active_self_ && object.GetTransform().Parent()->Owner().active_in_hierarchy_;
+      });
 }
 
 bool SceneObject::StoreActivity(bool parent_active) {
@@ -183,14 +197,14 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 
 Component* SceneObject::GetComponent(const TypeInfo& type) const {
   for (const auto& component : components_) {
-    if (!component->IsDestroyed() && component->GetType().IsA(type)) return component.get();
+    if (!component->IsRetired() && component->GetType().IsA(type)) return component.get();
   }
   return nullptr;
 }
 
 void SceneObject::ForEachComponent(FunctionRef<void(Component&)> visit) const {
   for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
-    if (Component& component = *components_[i]; !component.IsDestroyed()) LogExceptions([&] { visit(component); });
+    if (Component& component = *components_[i]; !component.IsRetired()) LogExceptions([&] { visit(component); });
   }
 }
 
@@ -236,9 +250,10 @@ void SceneObject::DestroyNow() {
   RequireNoTemplate();
   if (dying_) return;
   // Marked first, which freezes this part of the hierarchy while its components are told.
-  Search(Inactive::Include, [](SceneObject& object) { return object.dying_ = true, false; });
   Stage& stage = Stage::Current();
-  stage.ForEachComponent(*this, [](Component& component) { component.NotifyDestroy(); });
+  stage.ForEachComponent(
+      *this, [](Component& component) { component.NotifyDestroy(); },
+      [](SceneObject& object) { object.dying_ = true; });
 
   Search(Inactive::Include, [&](SceneObject& object) {
     for (const auto& component : object.components_) component->Retire();

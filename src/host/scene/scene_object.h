@@ -71,7 +71,7 @@ class SceneObject final : public Object {
   bool ActiveInHierarchy() const { return active_in_hierarchy_; }
   void SetActive(bool active);
 
-  Transform& GetTransform() const { return static_cast<Transform&>(*components_.front()); }
+  Transform& GetTransform() const { return *transform_; }
   bool IsTemplate() const { return is_template_; }
   /// Null for a template or a destroyed object.
   Scene* GetScene() const;
@@ -159,10 +159,11 @@ class SceneObject final : public Object {
 
   static SceneObject& Create(std::string name, Transform* parent, std::unique_ptr<Component> transform);
   static bool SearchScenes(Inactive inactive, FunctionRef<bool(SceneObject&)> visit);
+  static bool SearchFrom(Transform& transform, Inactive inactive, FunctionRef<bool(SceneObject&)> visit);
 
   template <class T>
   static T* As(Component& component) {
-    return component.IsDestroyed() ? nullptr : dynamic_cast<T*>(&component);
+    return component.IsRetired() ? nullptr : dynamic_cast<T*>(&component);
   }
   template <class T>
   void Collect(std::vector<T*>& found) const {
@@ -180,15 +181,18 @@ class SceneObject final : public Object {
   void RefreshActivity();
   bool StoreActivity(bool parent_active);
 
-  std::string name_;
-  std::string tag_;
+  // What walks of the hierarchy read comes first.
+  /// The first component, at hand without a look into the list.
+  Transform* transform_;
+  /// Destroyed ones stay until the end of the frame. The transform is the first, and stays.
+  std::vector<std::unique_ptr<Component>> components_;
   int layer_ = kDefaultLayer;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;
   bool is_template_ = false;
   bool dying_ = false;
-  /// Destroyed ones stay until the end of the frame.
-  std::vector<std::unique_ptr<Component>> components_;
+  std::string name_;
+  std::string tag_;
   /// Where the stage keeps a live object.
   std::size_t stage_slot_ = 0;
   /// The rest of a template, on its root.

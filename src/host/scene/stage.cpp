@@ -11,6 +11,12 @@ namespace {
 /// A first frame may enable further components, which then start in the same frame: up to this many generations.
 constexpr int kMaxStartRounds = 32;
 
+// Parents first, through the links alone.
+void GatherTransforms(Transform& transform, std::vector<Transform*>& found) {
+  found.push_back(&transform);
+  for (Transform& child : transform.Children()) GatherTransforms(child, found);
+}
+
 }  // namespace
 
 Stage::Stage()
@@ -61,14 +67,24 @@ Scene& Stage::ActiveScene() {
   return *active_scene_;
 }
 
-void Stage::ForEachComponent(SceneObject& root, FunctionRef<void(Component&)> visit) {
+void Stage::ForEachComponent(SceneObject& root, FunctionRef<void(Component&)> visit,
+                             FunctionRef<void(SceneObject&)> prepare) {
+  // The transforms are gathered first, and only then their objects, which do not depend on one another: a branch that
+  // is not in the cache is then fetched several objects at a time.
+  gathered_.clear();
+  GatherTransforms(root.GetTransform(), gathered_);
   const std::size_t begin = visit_stack_.size();
-  root.Search(Inactive::Include, [&](SceneObject& object) {
-    for (const auto& component : object.components_) visit_stack_.push_back(component.get());
-    return false;
-  });
+  for (Transform* transform : gathered_) {
+    SceneObject& object = transform->Owner();
+    prepare(object);
+    // Most objects have only their transform, which is at hand without the list.
+    visit_stack_.push_back(transform);
+    for (std::size_t i = 1, count = object.components_.size(); i < count; ++i) {
+      visit_stack_.push_back(object.components_[i].get());
+    }
+  }
   for (std::size_t i = begin, end = visit_stack_.size(); i < end; ++i) {
-    if (Component& component = *visit_stack_[i]; !component.IsDestroyed()) LogExceptions([&] { visit(component); });
+    if (Component& component = *visit_stack_[i]; !component.IsRetired()) LogExceptions([&] { visit(component); });
   }
   visit_stack_.resize(begin);
 }

@@ -37,7 +37,11 @@ class Stage {
   const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
 
   /// Visits the components that are in and below `root` now. `visit` may do anything; what it throws is logged.
-  void ForEachComponent(SceneObject& root, FunctionRef<void(Component&)> visit);
+  /// `prepare` meets each object on the way, parents first, before any component is visited; it must not change the
+  /// hierarchy.
+  void ForEachComponent(
+      SceneObject& root, FunctionRef<void(Component&)> visit,
+      FunctionRef<void(SceneObject&)> prepare = [](SceneObject&) {});
 
   Event<const SceneInfo&, LoadMode> SceneLoaded;
 
@@ -74,6 +78,8 @@ class Stage {
 
   /// The snapshots of the `ForEachComponent` calls in progress, one after the other.
   std::vector<Component*> visit_stack_;
+  /// The transforms of the branch that `ForEachComponent` is gathering.
+  std::vector<Transform*> gathered_;
 };
 
 }  // namespace host

@@ -146,9 +146,12 @@ void Transform::SetParent(Transform* parent, Keep keep) {
   }
 
   Owner().RefreshActivity();
-  Stage::Current().ForEachComponent(Owner(), [](Component& component) {
-    if (component.Listens()) component.OnParentChanged();
-  });
+  // Only components on active objects listen, and below an inactive object none is.
+  if (Owner().ActiveInHierarchy()) {
+    Stage::Current().ForEachComponent(Owner(), [](Component& component) {
+      if (component.Listens()) component.OnParentChanged();
+    });
+  }
   if (old_parent) old_parent->NotifyChildrenChanged();
   if (parent) parent->NotifyChildrenChanged();
 }
@@ -177,6 +180,7 @@ void Transform::MoveBefore(Transform* next) {
 }
 
 void Transform::NotifyChildrenChanged() {
+  if (!Owner().ActiveInHierarchy()) return;
   Owner().ForEachComponent([](Component& component) {
     if (component.Listens()) component.OnChildrenChanged();
   });

@@ -102,8 +102,9 @@ class Transform : public Component {
   mutable bool stale_ = true;
   bool changed_ = true;
 
-  Transform* parent_ = nullptr;
+  // The links lie together at the end: a walk of the hierarchy reads only these.
   TransformList children_;
+  Transform* parent_ = nullptr;
   TransformList* siblings_ = nullptr;
   Transform* previous_ = nullptr;
   Transform* next_ = nullptr;

@@ -47,11 +47,12 @@ class TransformList {
 
   /// Set for a list of roots.
   Scene* scene_;
-  Transform* first_ = nullptr;
-  Transform* last_ = nullptr;
-  int count_ = 0;
   /// Built when an element is asked for by number, and emptied by every change.
   mutable std::vector<Transform*> by_index_;
+  int count_ = 0;
+  // The ends come last, beside the links of the transform that holds the list.
+  Transform* last_ = nullptr;
+  Transform* first_ = nullptr;
 };
 
 }  // namespace host

@@ -39,6 +39,12 @@ class Probe : public Component {
   void OnDestroy() override { Note("OnDestroy"); }
 };
 
+/// Logs the hierarchy's changes that reach it.
+struct Watcher : Component {
+  void OnParentChanged() override { Log::Info("{}.OnParentChanged", Name()); }
+  void OnChildrenChanged() override { Log::Info("{}.OnChildrenChanged", Name()); }
+};
+
 struct EarlyBird : Component {
   static constexpr int kExecutionOrder = -1;
   void Update() override { Log::Info("early"); }
@@ -139,6 +145,47 @@ TEST_F(SceneTest, ActivityFollowsTheHierarchyAndStopsRoutines) {
   RunFrames();
   EXPECT_EQ(TakeLog(), "a.Awake a.OnEnable r0@0 a.OnDisable r1@1");
   EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(SceneTest, ActivityReachesAWholeBranchInHierarchyOrder) {
+  Probe& root = NewProbe("root");
+  Probe& child = NewProbe("child", &root.GetTransform());
+  Probe& asleep = NewProbe("asleep", &child.GetTransform());
+  Probe& sibling = NewProbe("sibling", &root.GetTransform());
+  asleep.Owner().SetActive(false);
+  ClearLog();
+
+  // The flags of the whole branch are set before the first component hears of it.
+  child.on["OnDisable"] = [&] {
+    Log::Info("sibling {}", sibling.Owner().ActiveInHierarchy() ? "active" : "inactive");
+    asleep.Owner().SetActive(true);
+  };
+  root.Owner().SetActive(false);
+  EXPECT_EQ(TakeLog(), "root.OnDisable child.OnDisable sibling inactive sibling.OnDisable");
+  EXPECT_FALSE(asleep.Owner().ActiveInHierarchy());
+
+  child.on.clear();
+  root.Owner().SetActive(true);
+  EXPECT_EQ(TakeLog(), "root.OnEnable child.OnEnable asleep.OnEnable sibling.OnEnable");
+  for (const Probe* probe : {&root, &child, &asleep, &sibling}) EXPECT_TRUE(probe->IsActiveAndEnabled());
+}
+
+TEST_F(SceneTest, OnlyActiveObjectsHearOfTheirParentsAndChildren) {
+  SceneObject& from = SceneObject::Create("from");
+  SceneObject& to = SceneObject::Create("to");
+  SceneObject& off = SceneObject::Create("off");
+  SceneObject& moved = SceneObject::Create("moved", &from.GetTransform());
+  SceneObject::Create("below", &moved.GetTransform()).AddComponent<Watcher>();
+  for (SceneObject* object : {&from, &to, &off, &moved}) object->AddComponent<Watcher>();
+  off.SetActive(false);
+  ClearLog();
+
+  moved.GetTransform().SetParent(&to.GetTransform());
+  EXPECT_EQ(TakeLog(), "moved.OnParentChanged below.OnParentChanged from.OnChildrenChanged to.OnChildrenChanged");
+  moved.GetTransform().SetParent(&off.GetTransform());
+  EXPECT_EQ(TakeLog(), "to.OnChildrenChanged");
+  moved.GetTransform().SetParent(&from.GetTransform());
+  EXPECT_EQ(TakeLog(), "moved.OnParentChanged below.OnParentChanged from.OnChildrenChanged");
 }
 
 TEST_F(SceneTest, ACallbackMayThrowOrDestroyAnything) {
