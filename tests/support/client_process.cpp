@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -44,9 +43,7 @@ std::string CopyOfPublished(const std::string& folder) {
 /// A program that was built here may be for another processor.
 std::vector<std::string> WithEmulator(const std::vector<std::string>& arguments) {
   if (!arguments.front().starts_with(BuildPath("bin"))) return arguments;
-  std::vector<std::string> command;
-  std::ifstream emulator(BuildPath("emulator.txt"));
-  for (std::string word; std::getline(emulator, word);) command.push_back(word);
+  std::vector<std::string> command = EmulatorCommand();
   command.insert(command.end(), arguments.begin(), arguments.end());
   return command;
 }

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/install_hooks.h"
 #include "app/register_types.h"
 #include "host/base/environment.h"
-#include "host/base/files.h"
 #include "host/base/game_time.h"
 #include "host/base/json.h"
 #include "host/base/text.h"
@@ -27,11 +27,17 @@ constexpr int kEmulatedScale = 5;
 
 std::string BuildPath(const std::string& relative) { return build_folder / relative; }
 
-int RealTimeScale() {
-  static const bool emulated =
-      host::FileExists(BuildPath("emulator.txt")) && !host::ReadFile(BuildPath("emulator.txt")).empty();
-  return emulated ? kEmulatedScale : 1;
+const std::vector<std::string>& EmulatorCommand() {
+  static const std::vector<std::string> command = [] {
+    std::vector<std::string> words;
+    std::ifstream emulator(BuildPath("emulator.txt"));
+    for (std::string word; std::getline(emulator, word);) words.push_back(word);
+    return words;
+  }();
+  return command;
 }
+
+int RealTimeScale() { return EmulatorCommand().empty() ? 1 : kEmulatedScale; }
 
 TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "palemoor-XXXXXX") {
   if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), path_);

@@ -20,6 +20,10 @@ namespace test {
 /// The path of one of the build's programs, or of anything else in its folder.
 std::string BuildPath(const std::string& relative);
 
+/// What goes before the command line of a program that was built here, one word an element: empty unless the build is
+/// for another processor and runs under an emulator.
+const std::vector<std::string>& EmulatorCommand();
+
 /// How many times longer a limit on real time is: more than one where the build runs under an emulator.
 int RealTimeScale();
 
