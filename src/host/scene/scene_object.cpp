@@ -149,22 +149,22 @@ void SceneObject::SetActive(bool active) {
   RefreshActivity();
 }
 
-void SceneObject::RefreshActivity() {
+bool SceneObject::ParentActive() const {
   const Transform* parent = GetTransform().Parent();
-  const bool active = active_self_ && (parent ? parent->Owner().active_in_hierarchy_ : !is_template_);
-  if (active == active_in_hierarchy_) return;
-  // One walk stores the new state of every object below and gathers their components; only then are they told.
+  return parent ? parent->Owner().active_in_hierarchy_ : !is_template_;
+}
+
+void SceneObject::RefreshActivity() {
+  if (ActivityUnder(ParentActive()) == active_in_hierarchy_) return;
+  // One walk stores the new state of every object below, parents first, and gathers their components; only then are
+  // they told.
   Stage::Current().ForEachComponent(
       *this, [](Component& component) { component.Reconcile(); },
-      [&](SceneObject& object) {
-        object.active_in_hierarchy_ =
-            &object == this ? active
-                            : object.active_self_ && object.GetTransform().Parent()->Owner().active_in_hierarchy_;
-      });
+      [](SceneObject& object) { object.active_in_hierarchy_ = object.ActivityUnder(object.ParentActive()); });
 }
 
 bool SceneObject::StoreActivity(bool parent_active) {
-  const bool active = parent_active && active_self_;
+  const bool active = ActivityUnder(parent_active);
   if (std::exchange(active_in_hierarchy_, active) == active) return false;
   for (Transform& child : GetTransform().Children()) child.Owner().StoreActivity(active);
   return true;

@@ -180,6 +180,10 @@ class SceneObject final : public Object {
   /// Brings the hierarchy's activity in line with the flags, then tells the components.
   void RefreshActivity();
   bool StoreActivity(bool parent_active);
+  /// Whether it would be active in the hierarchy under a parent that is or is not.
+  bool ActivityUnder(bool parent_active) const { return parent_active && active_self_; }
+  /// Whether what it hangs from is active; a root of a scene counts as active, one of a template not.
+  bool ParentActive() const;
 
   // What walks of the hierarchy read comes first.
   /// The first component, at hand without a look into the list.
