@@ -60,10 +60,10 @@ class EnduranceTest : public testing::Test, public test::Phone {
     return host::FileExists(path) && host::ReadFile(path) == bytes;
   }
 
-  /// The digests of the server's two indices as the device's version file begins with them.
-  std::string PublishedVersion() const {
+  /// The digests of the server's two indices, from its version folder, as the device's version file begins with them.
+  static std::string VersionOf(const packer::FileTree& published) {
     std::map<std::string, std::string> digests;
-    for (const auto& file : packer::ReadTree(folder / "published/Android/Version")) {
+    for (const auto& file : published) {
       const std::vector<std::string_view> pieces = host::Split(file.first, '.');
       digests[std::string(pieces.front())] = pieces.at(1);
     }
@@ -74,10 +74,9 @@ class EnduranceTest : public testing::Test, public test::Phone {
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.output, HasSubstr(Greeting(edition)));
     for (const auto& [name, bytes] : Owed()) EXPECT_TRUE(Holds(name, bytes)) << name;
-    for (const auto& [name, bytes] : packer::ReadTree(folder / "published/Android/Version")) {
-      EXPECT_TRUE(Holds("Version/" + name, bytes)) << name;
-    }
-    EXPECT_THAT(host::ReadFile(Writable("Version/Version.bytes")), testing::StartsWith(PublishedVersion()));
+    const packer::FileTree published = packer::ReadTree(folder / "published/Android/Version");
+    for (const auto& [name, bytes] : published) EXPECT_TRUE(Holds("Version/" + name, bytes)) << name;
+    EXPECT_THAT(host::ReadFile(Writable("Version/Version.bytes")), testing::StartsWith(VersionOf(published)));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Writable(""))) {
       const std::string extension = entry.path().extension();
       // A kill just after a crash-safe replace leaves the old copy beside the new file, for its next append.
