@@ -9,8 +9,6 @@
 #include "app/input_script.h"
 #include "app/install_hooks.h"
 #include "app/register_types.h"
-#include "engine/startup/game_main.h"
-#include "engine/startup/restart.h"
 #include "host/assets/scene_loader.h"
 #include "host/base/files.h"
 #include "host/base/game_time.h"
@@ -20,6 +18,8 @@
 #include "host/scene/application.h"
 #include "host/scene/frame_loop.h"
 #include "presentation/effects/zyl_manager.h"
+#include "startup/game_main.h"
+#include "startup/restart.h"
 
 namespace app {
 namespace {

@@ -1,11 +1,11 @@
 #include "app/install_hooks.h"
 
-#include "engine/file_manager/file_manager.h"
 #include "engine/root/engine_system.h"
-#include "engine/startup/restart.h"
 #include "resources/facade/load_manager.h"
 #include "resources/manager/dev_resource_manager.h"
 #include "resources/manager/resource_manager.h"
+#include "startup/restart.h"
+#include "update/file_manager/file_manager.h"
 
 namespace app {
 namespace {

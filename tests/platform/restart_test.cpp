@@ -1,4 +1,4 @@
-#include "engine/startup/restart.h"
+#include "startup/restart.h"
 
 #include "engine/root/engine_system.h"
 #include "host/assets/asset_library.h"

@@ -6,7 +6,7 @@
 #include "engine/buffers/capacity.h"
 #include "host/base/text.h"
 #include "host/base/type.h"
-#include "update/archives/zip_helper.h"
+#include "host/io/gzip.h"
 
 namespace ZephonEngine {
 namespace {
@@ -112,7 +112,7 @@ std::string ByteArray::ReadString() {
 
 const std::string& ByteArray::GetZipedBytes() {
   if (currentSize < kLengthSlot) throw std::logic_error("the content must begin with four bytes for the length");
-  const std::string gzip = ZipHelper::Compress(std::string_view(data).substr(kLengthSlot, currentSize - kLengthSlot));
+  const std::string gzip = host::Gzip(std::string_view(data).substr(kLengthSlot, currentSize - kLengthSlot));
   const std::string packed = BigEndian(static_cast<std::uint32_t>(gzip.size())) + gzip;
   zipedData.resize(zipedData.empty() ? packed.size() : buffers::Doubled(zipedData.size(), packed.size()));
   zipedSize = packed.copy(zipedData.data(), packed.size());

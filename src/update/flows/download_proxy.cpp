@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/config/engine_config.h"
-#include "engine/file_manager/file_manager.h"
 #include "engine/files/file_util.h"
 #include "engine/root/engine_system.h"
 #include "host/base/files.h"
@@ -12,6 +11,7 @@
 #include "platform/analytics/nuvo_sdk.h"
 #include "update/content/update_lua_files_task.h"
 #include "update/download/http_download_single_task.h"
+#include "update/file_manager/file_manager.h"
 #include "update/flows/download_process_panel.h"
 #include "update/flows/version_check_panel.h"
 

@@ -3,13 +3,13 @@
 #include <random>
 
 #include "engine/config/engine_config.h"
-#include "engine/file_manager/file_manager.h"
 #include "engine/files/file_util.h"
 #include "engine/index_tasks/load_asset_version_task.h"
 #include "engine/root/engine_system.h"
 #include "host/base/environment.h"
 #include "host/base/files.h"
 #include "host/base/text.h"
+#include "update/file_manager/file_manager.h"
 
 namespace {
 

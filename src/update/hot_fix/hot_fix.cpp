@@ -1,12 +1,12 @@
 #include "update/hot_fix/hot_fix.h"
 
-#include "engine/file_manager/file_manager.h"
 #include "engine/files/file_util.h"
 #include "engine/root/engine_system.h"
 #include "host/base/files.h"
 #include "host/base/text.h"
 #include "host/io/url.h"
 #include "update/download/http_download_single_task.h"
+#include "update/file_manager/file_manager.h"
 
 namespace ZephonEngine {
 namespace {

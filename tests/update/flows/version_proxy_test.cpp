@@ -4,11 +4,11 @@
 #include <set>
 
 #include "engine/config/engine_config.h"
-#include "engine/file_manager/file_manager.h"
 #include "host/base/files.h"
 #include "host/io/http_client.h"
 #include "services/local_services.h"
 #include "support/engine_test.h"
+#include "update/file_manager/file_manager.h"
 
 namespace {
 

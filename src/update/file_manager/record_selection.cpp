@@ -1,4 +1,4 @@
-#include "engine/file_manager/record_selection.h"
+#include "update/file_manager/record_selection.h"
 
 namespace ZephonEngine {
 namespace {

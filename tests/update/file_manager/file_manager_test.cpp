@@ -1,6 +1,5 @@
-#include "engine/file_manager/file_manager.h"
+#include "update/file_manager/file_manager.h"
 
-#include "engine/file_manager/record_selection.h"
 #include "engine/files/file_util.h"
 #include "engine/index_tasks/load_asset_version_task.h"
 #include "host/base/environment.h"
@@ -10,6 +9,7 @@
 #include "services/http_server.h"
 #include "support/engine_test.h"
 #include "update/download/http_download_single_task.h"
+#include "update/file_manager/record_selection.h"
 
 namespace ZephonEngine {
 namespace {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/startup/launcher_backdrop.h"
-#include "engine/startup/load_file_proxy.h"
 #include "host/gui/image.h"
+#include "startup/launcher_backdrop.h"
+#include "startup/load_file_proxy.h"
 #include "update/flows/download_proxy.h"
 #include "update/flows/version_proxy.h"
 

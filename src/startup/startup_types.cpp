@@ -1,6 +1,6 @@
-#include "engine/startup/startup_types.h"
+#include "startup/startup_types.h"
 
-#include "engine/startup/game_main.h"
 #include "host/base/type.h"
+#include "startup/game_main.h"
 
 void RegisterStartupTypes(host::TypeRegistry& types) { types.Add<GameMain, host::Component>("GameMain"); }

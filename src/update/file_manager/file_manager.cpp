@@ -1,9 +1,8 @@
-#include "engine/file_manager/file_manager.h"
+#include "update/file_manager/file_manager.h"
 
 #include <filesystem>
 
 #include "engine/config/engine_config.h"
-#include "engine/file_manager/record_selection.h"
 #include "engine/files/file_util.h"
 #include "engine/folder_jobs/check_files_integrity_task.h"
 #include "engine/index_tasks/load_asset_version_task.h"
@@ -17,6 +16,7 @@
 #include "resources/pools/asset_ref_manager.h"
 #include "update/content/update_lua_files_task.h"
 #include "update/download/http_download_single_task.h"
+#include "update/file_manager/record_selection.h"
 
 namespace ZephonEngine {
 namespace {

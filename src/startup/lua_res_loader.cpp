@@ -1,4 +1,4 @@
-#include "engine/startup/lua_res_loader.h"
+#include "startup/lua_res_loader.h"
 
 #include "engine/config/engine_config.h"
 #include "engine/config/lua_const.h"

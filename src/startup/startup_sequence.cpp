@@ -1,7 +1,6 @@
-#include "engine/startup/startup_sequence.h"
+#include "startup/startup_sequence.h"
 
 #include "engine/config/engine_config.h"
-#include "engine/file_manager/file_manager.h"
 #include "engine/folder_jobs/files_operation_tasks.h"
 #include "engine/index_tasks/load_asset_version_task.h"
 #include "engine/root/coroutine_task_manager.h"
@@ -20,6 +19,7 @@
 #include "resources/tasks/load_task.h"
 #include "ui/restart/restart_bg.h"
 #include "update/extra_packages/separater_downloader.h"
+#include "update/file_manager/file_manager.h"
 #include "update/flows/download_process_panel.h"
 #include "update/flows/version_check_panel.h"
 #include "update/hot_fix/meta_expandition_system.h"

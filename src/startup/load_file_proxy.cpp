@@ -1,6 +1,5 @@
-#include "engine/startup/load_file_proxy.h"
+#include "startup/load_file_proxy.h"
 
-#include "engine/file_manager/file_manager.h"
 #include "engine/index_tasks/load_indices_tasks.h"
 #include "engine/root/coroutine_task_manager.h"
 #include "engine/root/engine_system.h"
@@ -12,6 +11,7 @@
 #include "resources/manager/base_resource_manager.h"
 #include "resources/pools/asset_pool.h"
 #include "resources/pools/game_object_pool.h"
+#include "update/file_manager/file_manager.h"
 #include "update/flows/download_process_panel.h"
 #include "update/flows/version_check_panel.h"
 

@@ -1,4 +1,4 @@
-#include "engine/startup/launcher_backdrop.h"
+#include "startup/launcher_backdrop.h"
 
 #include "host/base/type_registry.h"
 #include "host/device/screen.h"

@@ -1,10 +1,8 @@
-#include "engine/startup/game_main.h"
+#include "startup/game_main.h"
 
 #include "engine/config/engine_config.h"
 #include "engine/config/lua_const.h"
 #include "engine/root/engine_system.h"
-#include "engine/startup/lua_res_loader.h"
-#include "engine/startup/startup_sequence.h"
 #include "host/base/environment.h"
 #include "host/base/type.h"
 #include "host/device/screen.h"
@@ -18,6 +16,8 @@
 #include "platform/social/social_manager.h"
 #include "resources/facade/load_manager.h"
 #include "resources/pools/module_asset_ref_manager.h"
+#include "startup/lua_res_loader.h"
+#include "startup/startup_sequence.h"
 
 using ZephonEngine::EngineConfig;
 using ZephonEngine::EngineSystem;
