@@ -98,6 +98,9 @@ void LocalizationSystem::Describe(host::Type<LocalizationSystem>& type) {
   type.Method("RemoveLocalization3DText", &Self::RemoveLocalization3DText);
   type.Method("ClearAll", &Self::ClearAll);
 
+  type.Property(
+      "limitedDownloadCount", [](Self& self) { return self.HotFixFiles().LimitedDownloadCount(); },
+      [](Self& self, int count) { self.HotFixFiles().SetLimitedDownloadCount(count); });
   type.Method("GetLocalizationVersion", &Self::GetLocalizationVersion);
   type.Method("DownloadLocalizationDifferenceFile", &Self::DownloadLocalizationDifferenceFile);
   type.Method("WriteDiffVersion", &Self::WriteDiffVersion);

@@ -28,6 +28,10 @@ constexpr int kAlwaysDeletedPackages = 9;
 
 std::string PackageName(int n) { return fmt::format("spg_{}", n); }
 
+std::string BaseUrlIn(const TextTable& config, bool lowQuality, const char* key, const char* lowQualityKey) {
+  return TextOr(config, lowQuality && config.contains(lowQualityKey) ? lowQualityKey : key);
+}
+
 void DescribeStages(host::Type<Self>& type) {
   type.Method("StartDownloadCfg", &Self::StartDownloadCfg);
   type.Method("IsDownloadCfg", &Self::IsDownloadCfg);
@@ -124,16 +128,18 @@ void Self::PutInForce(SpgConfig config) {
 }
 
 std::string Self::BaseUrl(const char* key, const char* lowQualityKey) const {
-  return TextOr(CONFIG, useLowQualitySpg && CONFIG.contains(lowQualityKey) ? lowQualityKey : key);
+  return BaseUrlIn(CONFIG, *useLowQualitySpg, key, lowQualityKey);
 }
 
 void Self::StartDownloadCfg(bool LowQualitySpg) {
-  useLowQualitySpg = LowQualitySpg;
+  *useLowQualitySpg = LowQualitySpg;
   if (!isGetCfg || std::exchange(isDownloadCfg, true)) return;
   Log::Info("_____________________ StartDownloadCfg");
-  const auto fetch = [url = BaseUrl(SpgConfig::RESURL_KEY, SpgConfig::LOW_QUALITY_RES_URL_KEY),
+  // The configuration in force stays as it is until the fetch ends, but the choice of quality may change meanwhile.
+  const auto fetch = [config = CONFIG, lowQuality = useLowQualitySpg,
                       done = Guarded(this, &Self::downloadCfgHander)](std::stop_token stop) {
     do {
+      const std::string url = BaseUrlIn(config, *lowQuality, SpgConfig::RESURL_KEY, SpgConfig::LOW_QUALITY_RES_URL_KEY);
       std::optional<SpgFolder::FetchedConfig> fetched;
       host::LogExceptions([&] { fetched = SpgFolder::FetchConfig(url, stop); });
       if (fetched) return host::MainThread::Post([done, fetched] { done(*fetched); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -106,6 +107,7 @@ class SeparaterDownloader final : public ZephonEngine::MonoSingleton<SeparaterDo
 
   void PutInForce(SpgConfig config);
   void downloadCfgHander(const SpgFolder::FetchedConfig& fetched);
+  /// That of the packages, or of the configuration, as the latest choice of quality picks it.
   std::string BaseUrl(const char* key, const char* lowQualityKey) const;
   const SpgConfig::Size* FindSize(std::string_view name) const;
   void RefreshCompletedStage();
@@ -126,7 +128,8 @@ class SeparaterDownloader final : public ZephonEngine::MonoSingleton<SeparaterDo
 
   bool isGetCfg = false;
   bool isDownloadCfg = false;
-  bool useLowQualitySpg = false;
+  /// Shared with the fetch of the configuration, whose every attempt takes the latest choice.
+  std::shared_ptr<std::atomic<bool>> useLowQualitySpg = std::make_shared<std::atomic<bool>>(false);
   bool isDownloading = false;
   bool deleleAppSpgFlag = false;
   /// Digest checks and unzips.

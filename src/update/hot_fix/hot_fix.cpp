@@ -1,5 +1,7 @@
 #include "update/hot_fix/hot_fix.h"
 
+#include <stdexcept>
+
 #include "engine/files/file_util.h"
 #include "engine/root/engine_system.h"
 #include "host/base/files.h"
@@ -71,6 +73,13 @@ void HotFix::WriteDefaultDiff(std::string path) {
   const bool downloading = m_LastDownload.IsRunning() && path == WritablePath(DiffPath());
   m_LastTableChange =
       Start(WriteDefault(std::move(path), downloading ? ExistingFile::Keep : ExistingFile::Replace), m_LastTableChange);
+}
+
+void HotFix::SetLimitedDownloadCount(int count) {
+  if (count < 0 || count > MaxDownloadCount) {
+    throw std::invalid_argument(fmt::format("a failure count must be from 0 to {}, not {}", MaxDownloadCount, count));
+  }
+  limitedDownloadCount = count;
 }
 
 std::string HotFix::DefaultText() const { return fmt::format("local {0}={{\n}};\nreturn {0};", m_Scheme.table); }

@@ -55,6 +55,12 @@ class HotFix final : public host::Object {
   /// Writes the empty table to a full path. Asked for during a download, it leaves what that installs.
   void WriteDefaultDiff(std::string path);
 
+  /// The failed downloads since the last giving up. A success does not reset it.
+  int LimitedDownloadCount() const { return limitedDownloadCount; }
+  /// Lets the scripts forgive failures, or count more of them. Throws `std::invalid_argument` for a count that is not
+  /// from 0 to `MaxDownloadCount`.
+  void SetLimitedDownloadCount(int count);
+
   std::string DefaultText() const;
   std::string VersionText(std::string_view version) const;
 
@@ -79,7 +85,6 @@ class HotFix final : public host::Object {
   host::Routine WriteDefault(std::string path, ExistingFile existing) const;
 
   const HotFixScheme m_Scheme;
-  /// The failed downloads since the last giving up. A success does not reset it.
   int limitedDownloadCount = 0;
   /// Downloads and defaults take turns, so that the table ends as it was last asked for.
   host::RoutineHandle m_LastTableChange;

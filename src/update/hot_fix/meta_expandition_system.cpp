@@ -26,7 +26,13 @@ void MetaExpanditionSystem::Describe(host::Type<MetaExpanditionSystem>& type) {
   using Self = MetaExpanditionSystem;
   type.Constant("MaxDownloadCount", MaxDownloadCount);
   type.StaticProperty("Instance", &Self::Instance);
+  // Unlike `Instance`, it makes none: nil before the first use and after `Destroy`.
+  type.StaticProperty("_instance", [] { return host::World::Find<Self>(); });
   type.Static("Destroy", &Self::Destroy);
+  type.Property(
+      "limitedDownloadCount", [](const Self& self) { return self.hotFix->LimitedDownloadCount(); },
+      [](Self& self, int count) { self.hotFix->SetLimitedDownloadCount(count); });
+  type.Field("defaultContent", &Self::defaultContent);
   type.Method("GetMetaConfigVersion", &Self::GetMetaConfigVersion);
   type.Method("DownloadConfigDifferenceFile", &Self::DownloadConfigDifferenceFile);
   type.Method("WriteDiffVersion", &Self::WriteDiffVersion);

@@ -1,6 +1,8 @@
 #include "update/extra_packages/separater_downloader.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "host/base/environment.h"
 #include "host/base/files.h"
@@ -29,7 +31,7 @@ class ExtraPackagesTest : public test::ResourceTest {
     Lua("spg = SeparaterDownloader.Instance; spg.UseSepPakage = true");
   }
 
-  std::string Config(const std::string& version) const {
+  std::string Config(const std::string& version, Value::Map more = {}) const {
     Value::List names;
     Value::Map digests;
     Value::Map sizes;
@@ -38,12 +40,10 @@ class ExtraPackagesTest : public test::ResourceTest {
       digests.emplace_back(name, com::quorra::utils::MD5Creater::Md5Hash(archive));
       sizes.emplace_back(name, "5");
     }
-    return ToJson(Value::Map{{"version", version},
-                             {"url", server.Url()},
-                             {"resUrl", server.Url()},
-                             {"fileList", ToJson(names)},
-                             {"fileMd5", ToJson(digests)},
-                             {"fileSize", ToJson(sizes)}});
+    Value::Map config{{"version", version},        {"url", server.Url()},        {"resUrl", server.Url()},
+                      {"fileList", ToJson(names)}, {"fileMd5", ToJson(digests)}, {"fileSize", ToJson(sizes)}};
+    std::ranges::move(more, std::back_inserter(config));
+    return ToJson(config);
   }
 
   bool Holds(const std::string& condition) { return Lua<bool>("return " + condition); }
@@ -120,6 +120,27 @@ TEST_F(ExtraPackagesTest, AFailedUnzipOrTransferIsReportedAndMarksNothing) {
   ASSERT_TRUE(RunUntil([] { return !std::filesystem::exists(PathTools::SeparatAssetsRoot()); }));
   Lua("spg.downloadPackageFail = false; spg:StartDownloadNextStage(); spg:OnIOSDownloadCompleteHandler('true')");
   EXPECT_TRUE(Await("spg.downloadPackageFail"));
+}
+
+TEST_F(ExtraPackagesTest, ARetryOfTheConfigurationFetchTakesTheLatestChoiceOfQuality) {
+  server.Route("/low/", [](const services::Request&) { return services::Response{.status = 404}; });
+  files.Serve("/spgcfg", Config("1.0.0", {{"lowQualityResUrl", server.Url() + "low/"}}));
+  Lua("spg:StartDownloadCfg(false)");
+  ASSERT_TRUE(Await("spg.downloadCfgSuccess"));
+
+  int lowQualityFetches = 0;
+  const auto CountLowQualityFetches = [&] {
+    for (const services::Request& request : server.TakeRequests()) lowQualityFetches += request.path == "/low/spgcfg";
+    return lowQualityFetches;
+  };
+  Lua("spg.downloadCfgSuccess = false; spg:StartDownloadCfg(true)");
+  ASSERT_TRUE(RunUntil([&] { return CountLowQualityFetches() > 0; }));
+  Lua("spg:StartDownloadCfg(false)");
+  lowQualityFetches = 0;
+  // The attempt under way at the switch may still be a low-quality one; the one after it may not.
+  ASSERT_TRUE(RunUntil([&] { return Holds("spg.downloadCfgSuccess") || CountLowQualityFetches() > 1; }));
+  EXPECT_TRUE(Holds("spg.downloadCfgSuccess and not spg:IsDownloadCfg()"));
+  EXPECT_LE(lowQualityFetches, 1);
 }
 
 TEST_F(ExtraPackagesTest, AnUnsafeConfigurationIsAFailedFetchWhoseRetriesEndWithTheComponent) {

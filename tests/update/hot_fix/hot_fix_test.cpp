@@ -2,6 +2,7 @@
 #include "host/base/files.h"
 #include "host/base/text.h"
 #include "host/io/http_client.h"
+#include "localization/service/localization_system.h"
 #include "services/http_server.h"
 #include "support/engine_test.h"
 #include "update/hot_fix/meta_expandition_system.h"
@@ -10,6 +11,7 @@ namespace ZephonEngine {
 namespace {
 
 using host::ReadFile;
+using testing::HasSubstr;
 using Kind = services::Fault::Kind;
 
 constexpr const char* kDefault = "local config={\n};\nreturn config;";
@@ -95,10 +97,55 @@ TEST_F(HotFixTest, OnlyValidatedHttpsExcusesAFileFromMatchingItsDigest) {
   EXPECT_EQ(ReadFile(table_file), kDifference);
 }
 
+/// A data member as scripts see it: a condition on its `value` at first, then what it reads as once `assigned` has been
+/// written to it, and a value whose writing is an error. Without `assigned`, scripts may only read it.
+struct ScriptMember {
+  const char* owner;
+  const char* name;
+  const char* reads;
+  const char* assigned = nullptr;
+  const char* rejected = nullptr;
+};
+
+TEST_F(HotFixTest, ScriptsReachEveryDataMemberOfBothHotFixes) {
+  constexpr ScriptMember kMembers[] = {
+      {"MetaExpanditionSystem", "MaxDownloadCount", "value == 5"},
+      {"MetaExpanditionSystem", "_instance", "value == fix"},
+      {"fix", "limitedDownloadCount", "value == 0", "3", "6"},
+      {"fix", "defaultContent", "value == content and value.a == 1", "other", "5"},
+      {"LocalizationSystem", "MaxDownloadCount", "value == 5"},
+      {"texts", "limitedDownloadCount", "value == 0", "5", "-1"},
+      {"texts", "LocalizationMD5", "value == nil", "'ABC'", "{}"},
+  };
+  EXPECT_TRUE(Lua<bool>("return MetaExpanditionSystem._instance == nil"));
+  Lua(R"(fix = MetaExpanditionSystem.Instance
+         content, other = {a = 1}, {b = 2}
+         fix:InitDefaultContent(content)
+         texts = LocalizationSystem.Instance)");
+
+  for (const ScriptMember& member : kMembers) {
+    const std::string path = fmt::format("{}.{}", member.owner, member.name);
+    SCOPED_TRACE(path);
+    EXPECT_TRUE(Lua<bool>(fmt::format("local value = {} return {}", path, member.reads)));
+    if (!member.assigned) {
+      EXPECT_THAT(LuaError(fmt::format("{0} = {0}", path)), HasSubstr("that can be set"));
+      continue;
+    }
+    Lua(fmt::format("{} = {}", path, member.assigned));
+    EXPECT_TRUE(Lua<bool>(fmt::format("return {} == {}", path, member.assigned)));
+    EXPECT_THAT(LuaError(fmt::format("{} = {}", path, member.rejected)), HasSubstr(member.name));
+    EXPECT_TRUE(Lua<bool>(fmt::format("return {} == {}", path, member.assigned)));
+  }
+
+  Lua("MetaExpanditionSystem.Destroy()");
+  EXPECT_TRUE(Lua<bool>("return MetaExpanditionSystem._instance == nil"));
+}
+
 TEST_F(HotFixTest, FailuresCountAcrossRequestsUntilItGivesUp) {
   constexpr int kAttempts = 6;
   server.Inject({.kind = Kind::ErrorStatus, .times = 2 * kAttempts});
   EXPECT_EQ(Download(server.Url(), digest), "finished " + digest);
+  EXPECT_EQ(Lua<int>("return MetaExpanditionSystem.Instance.limitedDownloadCount"), 2);
 
   server.Inject({.kind = Kind::ErrorStatus});
   for (const std::size_t downloads : {4, 6}) {
@@ -107,6 +154,12 @@ TEST_F(HotFixTest, FailuresCountAcrossRequestsUntilItGivesUp) {
     EXPECT_EQ(server.TakeRequests().size(), downloads * kAttempts);
   }
   EXPECT_EQ(CountLogged("DownloadConfigDifferenceFile Failed count over 5!"), 2);
+
+  // A count that a script sets is the one that the next failure adds to.
+  server.TakeRequests();
+  Lua("MetaExpanditionSystem.Instance.limitedDownloadCount = 5");
+  EXPECT_EQ(Download(server.Url(), digest), "failed");
+  EXPECT_EQ(server.TakeRequests().size(), kAttempts);
 }
 
 TEST_F(HotFixTest, ADownloadWhoseVersionCannotBeRecordedHasFailed) {
