@@ -1,7 +1,5 @@
 #include "update/hot_fix/hot_fix.h"
 
-#include <stdexcept>
-
 #include "engine/files/file_util.h"
 #include "engine/root/engine_system.h"
 #include "host/base/files.h"
@@ -75,13 +73,6 @@ void HotFix::WriteDefaultDiff(std::string path) {
       Start(WriteDefault(std::move(path), downloading ? ExistingFile::Keep : ExistingFile::Replace), m_LastTableChange);
 }
 
-void HotFix::SetLimitedDownloadCount(int count) {
-  if (count < 0 || count > MaxDownloadCount) {
-    throw std::invalid_argument(fmt::format("a failure count must be from 0 to {}, not {}", MaxDownloadCount, count));
-  }
-  limitedDownloadCount = count;
-}
-
 std::string HotFix::DefaultText() const { return fmt::format("local {0}={{\n}};\nreturn {0};", m_Scheme.table); }
 
 std::string HotFix::VersionText(std::string_view version) const {
@@ -103,10 +94,14 @@ host::Routine HotFix::InTurn(std::shared_ptr<HotFix> /*keep_alive*/, host::Routi
 
 host::Routine HotFix::Install(Request request) {
   bool success = false;
-  do {
+  while (true) {
     co_yield Download(request.url, request.version, success);
-    if (!success) host::SharedLog::Info("{}", m_Scheme.download_failed);
-  } while (!success && ++limitedDownloadCount <= MaxDownloadCount);
+    if (success) break;
+    host::SharedLog::Info("{}", m_Scheme.download_failed);
+    // A count that a script set beyond the limit gives up at once, and cannot overflow.
+    limitedDownloadCount = std::min(limitedDownloadCount, MaxDownloadCount) + 1;
+    if (limitedDownloadCount > MaxDownloadCount) break;
+  }
 
   if (!success) {
     request.onFailed.CallLogged();

@@ -57,9 +57,8 @@ class HotFix final : public host::Object {
 
   /// The failed downloads since the last giving up. A success does not reset it.
   int LimitedDownloadCount() const { return limitedDownloadCount; }
-  /// Lets the scripts forgive failures, or count more of them. Throws `std::invalid_argument` for a count that is not
-  /// from 0 to `MaxDownloadCount`.
-  void SetLimitedDownloadCount(int count);
+  /// Lets the scripts forgive failures, or count more of them.
+  void SetLimitedDownloadCount(int count) { limitedDownloadCount = count; }
 
   std::string DefaultText() const;
   std::string VersionText(std::string_view version) const;

@@ -111,10 +111,10 @@ TEST_F(HotFixTest, ScriptsReachEveryDataMemberOfBothHotFixes) {
   constexpr ScriptMember kMembers[] = {
       {"MetaExpanditionSystem", "MaxDownloadCount", "value == 5"},
       {"MetaExpanditionSystem", "_instance", "value == fix"},
-      {"fix", "limitedDownloadCount", "value == 0", "3", "6"},
+      {"fix", "limitedDownloadCount", "value == 0", "3", "'three'"},
       {"fix", "defaultContent", "value == content and value.a == 1", "other", "5"},
       {"LocalizationSystem", "MaxDownloadCount", "value == 5"},
-      {"texts", "limitedDownloadCount", "value == 0", "5", "-1"},
+      {"texts", "limitedDownloadCount", "value == 0", "5", "{}"},
       {"texts", "LocalizationMD5", "value == nil", "'ABC'", "{}"},
   };
   EXPECT_TRUE(Lua<bool>("return MetaExpanditionSystem._instance == nil"));
@@ -155,11 +155,14 @@ TEST_F(HotFixTest, FailuresCountAcrossRequestsUntilItGivesUp) {
   }
   EXPECT_EQ(CountLogged("DownloadConfigDifferenceFile Failed count over 5!"), 2);
 
-  // A count that a script sets is the one that the next failure adds to.
+  // A count that a script sets is the one that the next failure adds to, however large.
   server.TakeRequests();
-  Lua("MetaExpanditionSystem.Instance.limitedDownloadCount = 5");
-  EXPECT_EQ(Download(server.Url(), digest), "failed");
-  EXPECT_EQ(server.TakeRequests().size(), kAttempts);
+  for (const char* count : {"5", "2147483647"}) {
+    Lua(fmt::format("MetaExpanditionSystem.Instance.limitedDownloadCount = {}", count));
+    EXPECT_EQ(Download(server.Url(), digest), "failed");
+    EXPECT_EQ(server.TakeRequests().size(), kAttempts);
+    EXPECT_EQ(Lua<int>("return MetaExpanditionSystem.Instance.limitedDownloadCount"), 0);
+  }
 }
 
 TEST_F(HotFixTest, ADownloadWhoseVersionCannotBeRecordedHasFailed) {
