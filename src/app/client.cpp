@@ -82,7 +82,7 @@ void OpenWindow() try { host::Display::OpenWindow("Palemoor"); } catch (const st
 }
 
 void Boot(const Options& options) try {
-  host::SceneLoader::Load(kBootScene, host::LoadMode::Single);
+  host::SceneLoader::LoadNow(kBootScene, host::LoadMode::Single);
   if (!host::SceneObject::FindComponent<GameMain>()) throw host::ValueError("its boot scene has no GameMain");
 } catch (const std::exception& error) {
   throw UsageError(fmt::format("{} is no usable package: {}", options.package, error.what()));

@@ -8,6 +8,7 @@
 #include "host/base/log.h"
 #include "host/base/world.h"
 #include "host/scene/frame_loop.h"
+#include "host/scene/object_builder.h"
 #include "host/scene/stage.h"
 
 namespace host {
@@ -44,10 +45,19 @@ SceneLoader::SceneLoader() {
   FrameLoop::Subscribe(FramePhase::Input, [this] { Step(); });
 }
 
+SceneLoader::~SceneLoader() = default;
+
 void SceneLoader::Load(std::string_view name, LoadMode mode) {
-  const std::optional<Found> found = Find(name);
-  if (!found) throw ValueError(fmt::format("there is no scene '{}'", name));
-  Activate(found->info, found->source.ReaderOf(found->file)(), &found->source, mode);
+  const Found found = FindOrThrow(name);
+  const AssetData data = found.source.ReaderOf(found.file)();
+  auto objects = std::make_unique<ObjectBuilder>();
+  ReadScene({data.json, data.name, AssetLibrary::ResolverFor(&found.source, data.name)}, *objects);
+  World::Get<SceneLoader>().asked_.push_back({found.info, mode, std::move(objects)});
+}
+
+void SceneLoader::LoadNow(std::string_view name, LoadMode mode) {
+  const Found found = FindOrThrow(name);
+  Activate(found.info, found.source.ReaderOf(found.file)(), &found.source, mode);
 }
 
 std::shared_ptr<SceneOperation> SceneLoader::LoadAsync(std::string_view name, LoadMode mode) {
@@ -69,6 +79,12 @@ std::shared_ptr<SceneOperation> SceneLoader::UnloadAsync(std::string_view name) 
     return World::Get<SceneLoader>().operations_.emplace_back(std::move(operation));
   }
   return nullptr;
+}
+
+SceneLoader::Found SceneLoader::FindOrThrow(std::string_view name) {
+  std::optional<Found> found = Find(name);
+  if (!found) throw ValueError(fmt::format("there is no scene '{}'", name));
+  return std::move(*found);
 }
 
 std::optional<SceneLoader::Found> SceneLoader::Find(std::string_view name) {
@@ -97,6 +113,14 @@ void SceneLoader::Activate(const SceneInfo& info, const AssetData& data, AssetSo
 }
 
 void SceneLoader::Step() {
+  for (Asked& asked : std::exchange(asked_, {})) {
+    try {
+      Stage::Current().LoadScene(std::move(asked.info), *asked.objects, asked.mode);
+    } catch (const std::exception& error) {
+      Log::Error("Cannot load a scene: {}", error.what());
+    }
+  }
+
   if (operations_.empty()) return;
   const std::shared_ptr<SceneOperation> operation = operations_.front();
   if (operation->reading_ && !operation->reading_->IsDone()) return;
@@ -111,5 +135,7 @@ void SceneLoader::Step() {
   }
   operation->done_ = true;
 }
+
+void SceneLoader::Shutdown() { asked_.clear(); }
 
 }  // namespace host

@@ -4,11 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "host/assets/asset_source.h"
 #include "host/scene/scene.h"
 
 namespace host {
+
+class ObjectBuilder;
 
 /// A scene on its way in or out. The loader keeps it until it is done. Main thread only.
 class SceneOperation final : public AsyncOperation {
@@ -34,17 +37,27 @@ class SceneOperation final : public AsyncOperation {
 /// Loads scenes from the open scene bundles and from the built-in resources, in that order. A scene is named by its
 /// file's stem ("Launcher"), or by its path with or without the extension. Main thread only.
 ///
-/// Operations complete at the start of a frame, one a frame, in the order in which they were started.
+/// Scenes arrive at the start of a frame: first every one that `Load` asked for, in the order asked, then the next
+/// operation, one a frame, in the order in which they were started.
 class SceneLoader {
  public:
   SceneLoader();
+  ~SceneLoader();
 
-  /// Inside this call. Throws `ValueError` for an unknown or damaged scene, and then changes nothing.
+  /// Reads the scene inside this call, and throws `ValueError` for an unknown or damaged one, changing nothing. Its
+  /// objects wake, and `Stage::SceneLoaded` is raised, only at the start of the next frame, so that whoever asked,
+  /// a script's "Main" among them, may still subscribe and hear of it. A load asked for while the loads of a frame
+  /// arrive waits for the next.
   static void Load(std::string_view name, LoadMode mode);
+  /// All of it inside this call, with the same errors: for the application's start, before the first frame.
+  static void LoadNow(std::string_view name, LoadMode mode);
   /// Null for an unknown scene.
   static std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, LoadMode mode);
   /// Null when no such scene is loaded.
   static std::shared_ptr<SceneOperation> UnloadAsync(std::string_view name);
+
+  /// Drops what `Load` asked for and has not brought in, while the rest of the world still stands.
+  void Shutdown();
 
  private:
   struct Found {
@@ -53,10 +66,18 @@ class SceneLoader {
     SceneInfo info;
   };
 
+  struct Asked {
+    SceneInfo info;
+    LoadMode mode;
+    std::unique_ptr<ObjectBuilder> objects;
+  };
+
+  static Found FindOrThrow(std::string_view name);
   static std::optional<Found> Find(std::string_view name);
   static void Activate(const SceneInfo& info, const AssetData& data, AssetSource* home, LoadMode mode);
   void Step();
 
+  std::vector<Asked> asked_;
   std::deque<std::shared_ptr<SceneOperation>> operations_;
 };
 

@@ -7,6 +7,7 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/socket_base.hpp>
 #include <sys/socket.h>
 
 #include "host/base/log.h"
@@ -67,6 +68,9 @@ class TcpClient::Link : public std::enable_shared_from_this<Link> {
     events_.connecting();
     asio::error_code error;
     socket_.open(peer.protocol(), error);
+    // Before the connect, so that the receive buffer's size is part of what the handshake offers.
+    if (!error) socket_.set_option(asio::socket_base::send_buffer_size(kBufferSize), error);
+    if (!error) socket_.set_option(asio::socket_base::receive_buffer_size(kBufferSize), error);
     if (!error) socket_.non_blocking(true, error);
     if (error) return End(events_.connect_failed);
     state_ = State::Connecting;

@@ -26,7 +26,8 @@ class TcpPackage {
 /// closes the socket without raising anything, and drops what the network has not taken yet.
 class TcpClient {
  public:
-  static constexpr std::size_t kBufferSize = 65536;
+  /// What each socket's send and receive buffers are set to before it connects, and the most that one receive takes.
+  static constexpr int kBufferSize = 65536;
 
   /// All must be set. The first four run on the calling thread or the I/O thread, and must not call the client.
   struct Events {

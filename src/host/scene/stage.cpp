@@ -30,14 +30,17 @@ Stage& Stage::Current() { return World::Get<Stage>(); }
 void Stage::LoadScene(SceneInfo info, const Document& document, LoadMode mode) {
   ObjectBuilder builder;
   ReadScene(document, builder);
+  LoadScene(std::move(info), builder, mode);
+}
 
+void Stage::LoadScene(SceneInfo info, ObjectBuilder& objects, LoadMode mode) {
   if (mode == LoadMode::Single) {
     while (scenes_.size() > 1) UnloadScene(*scenes_.back());
     Time::MarkSceneLoad();
   }
   Scene& scene = *scenes_.emplace_back(std::make_unique<Scene>(info));
   if (mode == LoadMode::Single) active_scene_ = scene;
-  builder.Spawn(scene);
+  objects.Spawn(scene);
   LogExceptions([&] { SceneLoaded.Raise(info, mode); });
 }
 

@@ -13,6 +13,8 @@
 
 namespace host {
 
+class ObjectBuilder;
+
 /// The loaded scenes, and the owner of every live scene object. Main thread only.
 class Stage {
  public:
@@ -23,6 +25,8 @@ class Stage {
   /// Reads the document, unloads the other scenes in single mode, wakes the new objects and raises `SceneLoaded`, all
   /// inside this call. A damaged document throws `ValueError` and changes nothing.
   void LoadScene(SceneInfo info, const Document& document, LoadMode mode);
+  /// The same with objects that a builder has read already, which it hands over.
+  void LoadScene(SceneInfo info, ObjectBuilder& objects, LoadMode mode);
 
   /// Destroys the scene's objects now. When it was the active scene, the oldest other one takes its place.
   void UnloadScene(Scene& scene);

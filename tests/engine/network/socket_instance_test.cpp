@@ -1,8 +1,73 @@
+#include <filesystem>
+#include <ostream>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "services/echo_server.h"
 #include "support/engine_test.h"
 
 namespace ZephonEngine {
 namespace {
+
+/// What the system tells of a connected socket's buffers: their sizes, which count its own bookkeeping too, and the
+/// window scale that the socket offered when it connected, which follows from its receive buffer at that moment.
+struct Buffers {
+  int send = 0;
+  int receive = 0;
+  int receive_scale = 0;
+
+  bool operator==(const Buffers&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Buffers& buffers) {
+    return out << buffers.send << " and " << buffers.receive << " bytes, scale " << buffers.receive_scale;
+  }
+};
+
+Buffers BuffersOf(int socket) {
+  Buffers buffers;
+  socklen_t length = sizeof(int);
+  getsockopt(socket, SOL_SOCKET, SO_SNDBUF, &buffers.send, &length);
+  getsockopt(socket, SOL_SOCKET, SO_RCVBUF, &buffers.receive, &length);
+  tcp_info info{};
+  length = sizeof info;
+  getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &length);
+  buffers.receive_scale = info.tcpi_rcv_wscale;
+  return buffers;
+}
+
+sockaddr_in Loopback(int port) {
+  return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {.s_addr = htonl(INADDR_LOOPBACK)}};
+}
+
+/// Those of a connection to that loopback port whose buffers were set to 64 KiB before it connected.
+Buffers BuffersSetTo64KiB(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  constexpr int kSize = 65536;
+  setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSize, sizeof kSize);
+  setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kSize, sizeof kSize);
+  const sockaddr_in peer = Loopback(port);
+  EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer), 0);
+  const Buffers buffers = BuffersOf(socket);
+  close(socket);
+  return buffers;
+}
+
+/// Those of each of this process's connections to that loopback port.
+std::vector<Buffers> BuffersOfConnectionsTo(int port) {
+  std::vector<Buffers> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int socket = std::stoi(entry.path().filename());
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0 && peer.sin_family == AF_INET &&
+        ntohs(peer.sin_port) == port) {
+      found.push_back(BuffersOf(socket));
+    }
+  }
+  return found;
+}
 
 class SocketInstanceTest : public test::EngineTest {
  protected:
@@ -36,6 +101,17 @@ TEST_F(SocketInstanceTest, ALargeMessageComesBackInOrderedChunks) {
 
   server.HangUp();
   EXPECT_TRUE(Until("events == 'Connecting Connected Disconnected '"));
+}
+
+TEST_F(SocketInstanceTest, EachConnectionHasBuffersOf64KiBFromItsStart) {
+  const std::vector<Buffers> expected{BuffersSetTo64KiB(server.Port())};
+  Lua("socket:Connect('127.0.0.1', port)");
+  ASSERT_TRUE(Until("events == 'Connecting Connected '"));
+  EXPECT_EQ(BuffersOfConnectionsTo(server.Port()), expected);
+
+  Lua("socket:Close(); socket:ConnectDomain('127.0.0.1', port)");
+  ASSERT_TRUE(Until("events == 'Connecting Connected Connecting Connected '"));
+  EXPECT_EQ(BuffersOfConnectionsTo(server.Port()), expected);
 }
 
 TEST_F(SocketInstanceTest, CloseIsSilentAndAllowsAnotherConnect) {

@@ -12,6 +12,7 @@
 namespace host {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Holder : DataAsset {
@@ -124,8 +125,24 @@ TEST_F(AssetsTest, DamagedAssetsAndRingsAreReported) {
 TEST_F(AssetsTest, ScenesLoadInOrderFromBundlesAndBuiltInResources) {
   AddBuiltIn("Scenes/Boot.scene", R"({"objects": [{"name": "Entry"}]})");
   const auto bundle = Open({{"Maps/Moor.scene", R"({"objects": [{"name": "Heath"}]})"}, {"Maps/Bad.scene", "{}"}});
+  // A load arrives with the next frame, and one asked for as it arrives with the frame after; a scene that is unknown
+  // or damaged is an error at once.
+  std::vector<std::string> arrived;
+  Stage::Current().SceneLoaded.Add([&](const SceneInfo& scene, LoadMode) {
+    if (arrived.empty()) SceneLoader::Load("Boot", LoadMode::Additive);
+    arrived.push_back(scene.name);
+  });
   SceneLoader::Load("Boot", LoadMode::Single);
+  EXPECT_THROW(SceneLoader::Load("oor", LoadMode::Additive), ValueError);
+  EXPECT_THROW(SceneLoader::Load("Bad", LoadMode::Single), ValueError);
+  EXPECT_FALSE(SceneObject::Find("Entry"));
+  RunFrames();
+  EXPECT_THAT(arrived, ElementsAre("Boot"));
   EXPECT_EQ(Stage::Current().ActiveScene().Info().build_index, 0);
+  RunFrames();
+  EXPECT_THAT(arrived, ElementsAre("Boot", "Boot"));
+  EXPECT_EQ(Stage::Current().Scenes().size(), 3u);
+
   EXPECT_FALSE(SceneLoader::LoadAsync("oor", LoadMode::Additive));
   EXPECT_FALSE(SceneLoader::UnloadAsync("Moor"));
 
