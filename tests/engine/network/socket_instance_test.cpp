@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <set>
+#include <sstream>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -54,16 +57,30 @@ Buffers BuffersSetTo64KiB(int port) {
   return buffers;
 }
 
+/// The inodes of the sockets that are connected to that loopback port, as the system lists them. Reading the list
+/// touches no descriptor, which other threads of the process may be closing meanwhile.
+std::set<std::string> SocketsConnectedTo(int port) {
+  std::set<std::string> inodes;
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues, timer, retransmits, uid, timeouts, inode;
+    fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeouts >> inode;
+    if (remote == fmt::format("0100007F:{:04X}", port)) inodes.insert(fmt::format("socket:[{}]", inode));
+  }
+  return inodes;
+}
+
 /// Those of each of this process's connections to that loopback port.
 std::vector<Buffers> BuffersOfConnectionsTo(int port) {
+  const std::set<std::string> sockets = SocketsConnectedTo(port);
   std::vector<Buffers> found;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    const int socket = std::stoi(entry.path().filename());
-    sockaddr_in peer{};
-    socklen_t length = sizeof peer;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0 && peer.sin_family == AF_INET &&
-        ntohs(peer.sin_port) == port) {
-      found.push_back(BuffersOf(socket));
+    std::error_code error;
+    if (sockets.contains(std::filesystem::read_symlink(entry.path(), error).string())) {
+      found.push_back(BuffersOf(std::stoi(entry.path().filename())));
     }
   }
   return found;
