@@ -4,8 +4,11 @@
 #include <memory>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #define ZLIB_CONST
 #include <zlib.h>
+
+#include "host/io/bounded_append.h"
 
 namespace host {
 namespace {
@@ -15,6 +18,8 @@ constexpr int kGzipWindowBits = MAX_WBITS + 16;
 constexpr int kMemoryLevel = 8;
 constexpr std::string_view kMagic = "\x1F\x8B";
 constexpr std::size_t kBlockSize = 16 * 1024;
+/// A compressed stream is never much longer than its input.
+constexpr std::size_t kUnbounded = std::numeric_limits<std::size_t>::max();
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
@@ -24,12 +29,14 @@ z_stream StreamOver(std::string_view input) {
 }
 
 /// Runs the coder for one block of output, and gives its status.
-int AppendBlock(int (*coder)(z_stream*, int), z_stream& stream, int flush, std::string& output) {
+int AppendBlock(int (*coder)(z_stream*, int), z_stream& stream, int flush, std::string& output, std::size_t max_size) {
   char block[kBlockSize];
   stream.next_out = reinterpret_cast<Bytef*>(block);
   stream.avail_out = sizeof block;
   const int status = coder(&stream, flush);
-  output.append(block, sizeof block - stream.avail_out);
+  if (!AppendWithin(output, std::string_view(block, sizeof block - stream.avail_out), max_size)) {
+    throw std::runtime_error(fmt::format("the gzip stream holds more than {} bytes", max_size));
+  }
   return status;
 }
 
@@ -42,7 +49,7 @@ std::string Gzip(std::string_view bytes) {
   }
   const StreamGuard guard(&stream, deflateEnd);
   std::string output;
-  while (AppendBlock(deflate, stream, Z_FINISH, output) == Z_OK) {
+  while (AppendBlock(deflate, stream, Z_FINISH, output, kUnbounded) == Z_OK) {
   }
   return output;
 }
@@ -55,8 +62,7 @@ std::string Gunzip(std::string_view input, std::size_t max_size) {
 
   std::string output;
   while (true) {
-    const int status = AppendBlock(inflate, stream, Z_NO_FLUSH, output);
-    if (output.size() > max_size) throw std::runtime_error("the gzip stream holds too much data");
+    const int status = AppendBlock(inflate, stream, Z_NO_FLUSH, output, max_size);
     if (status == Z_STREAM_END) {
       if (!input.substr(input.size() - stream.avail_in).starts_with(kMagic)) return output;
       inflateReset(&stream);

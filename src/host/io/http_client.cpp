@@ -4,6 +4,7 @@
 
 #include "host/base/text.h"
 #include "host/base/world.h"
+#include "host/io/bounded_append.h"
 #include "host/io/url.h"
 
 namespace host {
@@ -15,7 +16,6 @@ using Status = WebExceptionStatus;
 constexpr std::string_view kUrlPunctuation = ":/?#[]@!$&'()*+,;=%";
 constexpr long kMaxRedirects = 50;
 constexpr long kReceiveBufferSize = 256 * 1024;
-constexpr std::size_t kMaxFetchedSize = 256 * 1024 * 1024;
 /// The library may have timers of its own; it shortens a wait to meet them.
 constexpr std::chrono::milliseconds kLongestWait = std::chrono::minutes(1);
 
@@ -278,7 +278,7 @@ void HttpClient::Stream(const HttpRequest& request, FunctionRef<bool(const HttpH
   client.GiveBack(std::move(session));
 }
 
-HttpResponse HttpClient::Fetch(const HttpRequest& request) {
+HttpResponse HttpClient::Fetch(const HttpRequest& request, std::size_t max_size) {
   HttpResponse response;
   Stream(
       request,
@@ -287,8 +287,9 @@ HttpResponse HttpClient::Fetch(const HttpRequest& request) {
         return true;
       },
       [&](std::string_view block) {
-        if (response.body.size() > kMaxFetchedSize) throw WebError(Status::Other, "The answer is too large");
-        response.body += block;
+        if (!AppendWithin(response.body, block, max_size)) {
+          throw WebError(Status::Other, fmt::format("The answer is longer than {} bytes", max_size));
+        }
       });
   return response;
 }

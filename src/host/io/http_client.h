@@ -60,6 +60,9 @@ class HttpSession;
 /// running requests fail at once as `Canceled`.
 class HttpClient {
  public:
+  /// What `Fetch` holds of a body unless the caller bounds it more tightly.
+  static constexpr std::size_t kMaxFetchedSize = 256 * 1024 * 1024;
+
   HttpClient();
   ~HttpClient();
 
@@ -70,8 +73,9 @@ class HttpClient {
   /// either throws ends the request and is thrown on.
   static void Stream(const HttpRequest& request, FunctionRef<bool(const HttpHead&)> on_head, BlockSink on_body);
 
-  /// The whole answer, for bodies that comfortably fit the memory.
-  static HttpResponse Fetch(const HttpRequest& request);
+  /// The whole answer, for bodies that comfortably fit the memory. A body that would be longer than `max_size` once
+  /// decompressed fails the request, and is never held beyond that.
+  static HttpResponse Fetch(const HttpRequest& request, std::size_t max_size = kMaxFetchedSize);
 
  private:
   std::unique_ptr<HttpSession> Borrow();

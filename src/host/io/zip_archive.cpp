@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include "host/io/bounded_append.h"
+
 namespace host {
 namespace {
 
@@ -26,6 +28,10 @@ struct OpenError : zip_error_t {
 
 [[noreturn]] void Fail(std::string_view what, std::string_view name, zip_error_t* error) {
   throw ZipError(fmt::format("{} {}: {}", what, name, zip_error_strerror(error)));
+}
+
+ZipError LongerThanStated(const ZipEntry& entry, std::string_view archive) {
+  return ZipError(fmt::format("cannot read {} in {}: it is longer than it says", entry.name, archive));
 }
 
 zip_source* Created(zip_source* source) {
@@ -92,7 +98,10 @@ const ZipEntry* ZipReader::Find(std::string_view name) const {
 std::string ZipReader::Read(const ZipEntry& entry) const {
   std::string bytes;
   bytes.reserve(std::min(entry.size, kMaxReserved));
-  Stream(entry, [&](std::string_view block) { bytes += block; });
+  // The stated size bounds what the entry may take of the memory, even while it grows.
+  Stream(entry, [&](std::string_view block) {
+    if (!AppendWithin(bytes, block, entry.size)) throw LongerThanStated(entry, name_);
+  });
   return bytes;
 }
 
@@ -108,7 +117,7 @@ void ZipReader::Stream(const ZipEntry& entry, BlockSink sink) const {
   while (const zip_int64_t count = zip_fread(file.get(), block, sizeof block)) {
     if (count < 0) Fail("cannot read", where(), zip_file_get_error(file.get()));
     total += count;
-    if (total > entry.size) throw ZipError(fmt::format("cannot read {}: it is longer than it says", where()));
+    if (total > entry.size) throw LongerThanStated(entry, name_);
     sink(std::string_view(block, count));
   }
 }

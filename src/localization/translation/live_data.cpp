@@ -15,6 +15,9 @@ namespace {
 constexpr std::string_view kEndpointUri = "/api/v2/translate";
 constexpr std::string_view kValidPathCharacters = "/:'()!*[]";
 constexpr std::string_view kValidUrlCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.~";
+/// The translation of one chat text, decompressed. The answer is copied to the scripts too, and a small gzip body could
+/// otherwise fill the memory.
+constexpr std::size_t kMaxAnswerSize = 1024 * 1024;
 
 ZephonEngine::CoroutineTaskManager& Tasks() { return ZephonEngine::EngineSystem::Current().CoroutineTaskManager(); }
 
@@ -103,7 +106,7 @@ std::string LiveData::Exchange() const {
         fmt::format("POST\n{}\n{}\n{}", settings.translate_host, UrlEncode(kEndpointUri, true), *request.form);
     request.headers = {{"Authorization", host::ToBase64(host::HmacSha256(settings.translate_secret_key, signedText))},
                        {"Accept-Encoding", "gzip"}};
-    return host::HttpClient::Fetch(request).body;
+    return host::HttpClient::Fetch(request, kMaxAnswerSize).body;
   } catch (const std::exception& failure) {
     return failure.what();
   }

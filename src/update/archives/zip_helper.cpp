@@ -12,5 +12,5 @@ std::string ZipHelper::Compress(std::string_view rawData) { return host::Gzip(ra
 
 std::string ZipHelper::Decompress(std::optional<std::string_view> zippedData) {
   if (!zippedData) throw std::invalid_argument("input data cannot be null.");
-  return host::Gunzip(*zippedData);
+  return host::Gunzip(*zippedData, kMaxDecompressedSize);
 }

@@ -11,6 +11,21 @@
 #include "update/download/target_claim.h"
 
 namespace ZephonEngine {
+namespace {
+
+/// What a decompressed body may come to when the caller gives no size. A small answer can expand a thousandfold, and
+/// must not fill the phone's storage.
+constexpr std::int64_t kMaxUnsizedInflatedBody = std::int64_t{256} << 20;
+
+/// A body longer than the caller expects, which can be no file of its.
+class BodyTooLong : public host::WebError {
+ public:
+  explicit BodyTooLong(std::int64_t limit)
+      : WebError(host::WebExceptionStatus::Other, fmt::format("The body is longer than the {} bytes expected", limit)) {
+  }
+};
+
+}  // namespace
 
 HttpDownloadTask::HttpDownloadTask(std::string internelURL, std::string localFilePath, std::string md5,
                                    std::int64_t filesize, std::string internetProxy)
@@ -67,22 +82,38 @@ std::string HttpDownloadTask::FetchToTemporary() {
                                   .proxy = m_InternetProxy,
                                   .decompress = EngineConfig::Instance().Web_GZip,
                                   .max_block_size = EngineConfig::Web_Buffer_Size};
+  const std::optional<std::int64_t> limit = BodyLimit(request.decompress);
   const bool verify = !m_MD5.empty();
   std::optional<host::OutputFile> file;
   host::Md5 md5;
-  host::HttpClient::Stream(
-      request,
-      [&](const host::HttpHead&) {
-        file.emplace(TemporaryName());
-        return true;
-      },
-      [&](std::string_view block) {
-        file->Write(block);
-        if (verify) md5.Add(block);
-        m_DownloadSize += std::ssize(block);
-      });
+  try {
+    host::HttpClient::Stream(
+        request,
+        [&](const host::HttpHead&) {
+          file.emplace(TemporaryName());
+          return true;
+        },
+        [&](std::string_view block) {
+          if (limit && std::ssize(block) > *limit - m_DownloadSize) throw BodyTooLong(*limit);
+          file->Write(block);
+          if (verify) md5.Add(block);
+          m_DownloadSize += std::ssize(block);
+        });
+  } catch (const BodyTooLong&) {
+    // What came is no part of the file, so none of it stays behind, not even after the last attempt.
+    file.reset();
+    std::error_code ignored;
+    std::filesystem::remove(TemporaryName(), ignored);
+    throw;
+  }
   file->Close();
   return verify ? host::ToHex(md5.Finish(), host::HexCase::Upper) : "";
+}
+
+std::optional<std::int64_t> HttpDownloadTask::BodyLimit(bool decompress) const {
+  // Without decompression the body is as long as what the server took the trouble to send.
+  if (!decompress) return std::nullopt;
+  return m_FileSize > 0 ? m_FileSize : kMaxUnsizedInflatedBody;
 }
 
 std::string HttpDownloadTask::TemporaryName() const { return m_FileName + EngineConfig::Tmp_File_Suffix; }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/tasks/asyn_task.h"
@@ -19,7 +20,8 @@ inline float DownloadFraction(std::int64_t done, std::int64_t total) {
 /// main thread.
 class HttpDownloadTask final : public AsynTask {
  public:
-  /// `md5` is in upper case, or empty for no check. `filesize` serves only the progress. An empty proxy means none.
+  /// `md5` is in upper case, or empty for no check. `filesize` serves the progress, and bounds a decompressed body. An
+  /// empty proxy means none.
   HttpDownloadTask(std::string internelURL, std::string localFilePath, std::string md5, std::int64_t filesize,
                    std::string internetProxy);
 
@@ -44,6 +46,8 @@ class HttpDownloadTask final : public AsynTask {
   bool Attempt();
   /// Gives the digest of what it wrote, or nothing when none is expected.
   std::string FetchToTemporary();
+  /// The most bytes that the file may come to; none when that is up to the server.
+  std::optional<std::int64_t> BodyLimit(bool decompress) const;
   std::string TemporaryName() const;
   void Fail(std::string error);
 

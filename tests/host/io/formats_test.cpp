@@ -1,4 +1,5 @@
 #include "host/base/files.h"
+#include "host/io/bounded_append.h"
 #include "host/io/digest.h"
 #include "host/io/gzip.h"
 #include "host/io/url.h"
@@ -32,18 +33,60 @@ TEST(DigestTest, MatchesThePublishedVectors) {
 }
 
 TEST(GzipTest, RoundTripsAndRejectsDamage) {
+  constexpr std::size_t kRoomy = 1 << 20;
   const std::string text = Counting(20000);
   const std::string stream = Gzip(text);
-  EXPECT_EQ(Gunzip(stream), text);
-  EXPECT_EQ(Gunzip(Gzip("")), "");
-  EXPECT_EQ(Gunzip(Gzip("a") + Gzip("b") + std::string(9, '\0')), "ab");
+  EXPECT_EQ(Gunzip(stream, kRoomy), text);
+  EXPECT_EQ(Gunzip(Gzip(""), kRoomy), "");
+  EXPECT_EQ(Gunzip(Gzip("a") + Gzip("b") + std::string(9, '\0'), kRoomy), "ab");
 
   std::string garbled = stream;
   ++garbled[stream.size() / 2];
   for (const std::string& bad : {garbled, stream.substr(0, stream.size() - 1), stream.substr(0, 1), text}) {
-    EXPECT_THROW(Gunzip(bad), std::runtime_error);
+    EXPECT_THROW(Gunzip(bad, kRoomy), std::runtime_error);
   }
-  EXPECT_THROW(Gunzip(stream, 1000), std::runtime_error);
+}
+
+TEST(GzipTest, AStreamThatHoldsMoreThanTheBoundIsRefused) {
+  const std::string text = Counting(20000);
+  const std::string zeros = Gzip(std::string(1 << 20, '\0'));
+  std::string bomb;
+  for (int i = 0; i < 1024; ++i) bomb += zeros;
+  const struct {
+    std::string stream;
+    std::size_t max_size;
+    bool fits;
+  } cases[] = {
+      {Gzip(text), text.size(), true},
+      {Gzip(text), text.size() - 1, false},
+      {Gzip(text) + Gzip(text), 2 * text.size(), true},
+      {Gzip(text) + Gzip(text), 2 * text.size() - 1, false},
+      {Gzip(""), 0, true},
+      {bomb, 1 << 20, false},
+  };
+  for (const auto& [stream, max_size, fits] : cases) {
+    SCOPED_TRACE(max_size);
+    if (fits) {
+      EXPECT_EQ(Gunzip(stream, max_size).size(), max_size);
+    } else {
+      EXPECT_THAT([&] { Gunzip(stream, max_size); },
+                  ThrowsMessage<std::runtime_error>(fmt::format("the gzip stream holds more than {} bytes", max_size)));
+    }
+  }
+}
+
+TEST(BoundedAppendTest, CapacityNeverOutgrowsTheBound) {
+  constexpr std::size_t kBound = 100'000;
+  const std::string block(16 * 1024, 'x');
+  std::string output;
+  while (AppendWithin(output, block, kBound)) EXPECT_LE(output.capacity(), kBound);
+  const std::size_t full = output.size();
+  EXPECT_GT(full + block.size(), kBound);
+  EXPECT_TRUE(AppendWithin(output, std::string(kBound - full, 'y'), kBound));
+  EXPECT_EQ(output.size(), kBound);
+  EXPECT_FALSE(AppendWithin(output, "z", kBound));
+  EXPECT_EQ(output.size(), kBound);
+  EXPECT_LE(output.capacity(), kBound);
 }
 
 class ZipArchiveTest : public test::WorldTest {

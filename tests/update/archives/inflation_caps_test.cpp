@@ -1,0 +1,121 @@
+#include <atomic>
+#include <functional>
+
+#include "engine/config/build_settings.h"
+#include "engine/config/engine_config.h"
+#include "host/base/files.h"
+#include "host/io/gzip.h"
+#include "host/io/http_client.h"
+#include "services/http_server.h"
+#include "support/client_process.h"
+#include "support/engine_test.h"
+#include "update/download/http_download_single_task.h"
+
+// A small gzip stream can expand a thousandfold: each place that inflates what comes from outside has a bound.
+namespace {
+
+using testing::HasSubstr;
+using ZephonEngine::EngineConfig;
+using ZephonEngine::HttpDownloadSingleTask;
+
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+/// Gzip members one after the other make one stream, so that a large one is built without holding what it expands to.
+std::string GzippedZeros(std::size_t size) {
+  const std::string whole_member = host::Gzip(std::string(kMegabyte, '\0'));
+  std::string stream;
+  for (; size >= kMegabyte; size -= kMegabyte) stream += whole_member;
+  return stream + host::Gzip(std::string(size, '\0'));
+}
+
+class InflationCapsTest : public test::EngineTest {
+ protected:
+  InflationCapsTest() {
+    host::HttpClient::SetExtraCaFile(certificate.certificate_file);
+    server.Route("/",
+                 [this](const services::Request&) { return services::Response{.body = std::string(served, '\0')}; });
+    BuildSettings::Current().translate_host = server.Host();
+    EngineConfig::Instance().Web_GZip = true;
+  }
+
+  /// "N bytes" for zeros that came through whole, and otherwise the text of the failure.
+  std::string FromScripts(std::size_t size) {
+    SetGlobal("stream", GzippedZeros(size));
+    return Lua<std::string>(
+        "local ok, out = pcall(ZipHelper.Decompress, stream) return ok and #out .. ' bytes' or out");
+  }
+
+  std::string Translated(std::size_t size) {
+    served = size;
+    Lua("answer = nil LiveData.Instance:Translate('q', nil, 'de', function(a) answer = a end)");
+    EXPECT_TRUE(RunUntil([&] { return Lua<bool>("return answer ~= nil"); }));
+    return Lua<std::string>("return answer == ('\\0'):rep(#answer) and #answer .. ' bytes' or answer");
+  }
+
+  std::string Downloaded(std::size_t size) {
+    served = size;
+    const std::string target = Writable("file");
+    host::WriteFile(target, "old");
+    ClearLog();
+    const auto task = std::make_shared<HttpDownloadSingleTask>(server.Url() + "file", target, "", kExpectedSize, "");
+    EXPECT_TRUE(Complete(task));
+    EXPECT_FALSE(host::FileExists(target + ".tmp"));
+    if (task->Success()) return fmt::format("{} bytes", host::ReadFile(target).size());
+    EXPECT_EQ(host::ReadFile(target), "old");
+    return Logged(host::LogType::Warning).back();
+  }
+
+  static constexpr std::size_t kExpectedSize = 50000;
+  const services::Certificate certificate = services::Certificate::In(folder / "tls");
+  services::HttpServer server{certificate};
+  /// Read by the server's threads.
+  std::atomic<std::size_t> served = 0;
+};
+
+TEST_F(InflationCapsTest, EachInflationIsRefusedPastItsCapAndLeavesNothingOfItself) {
+  const struct {
+    const char* what;
+    std::size_t cap;
+    std::function<std::string(std::size_t)> inflate;
+    std::string refusal;
+  } cases[] = {
+      {"scripts", 64 * kMegabyte, [this](std::size_t size) { return FromScripts(size); },
+       "the gzip stream holds more than 67108864 bytes"},
+      {"translation answer", kMegabyte, [this](std::size_t size) { return Translated(size); },
+       "The answer is longer than 1048576 bytes"},
+      {"download of a known size", kExpectedSize, [this](std::size_t size) { return Downloaded(size); },
+       "The body is longer than the 50000 bytes expected"},
+  };
+  for (const auto& [what, cap, inflate, refusal] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(inflate(cap), fmt::format("{} bytes", cap));
+    EXPECT_THAT(inflate(cap + 1), HasSubstr(refusal));
+  }
+}
+
+/// What the client may reach while it refuses the stream, its own start included.
+constexpr double kMaxPeakMegabytes = 400;
+
+constexpr const char* kBombScript = R"lua(
+  function Main()
+    local bomb = ZipHelper.Compress(string.rep("\0", 1024 * 1024)):rep(BOMB_MEGABYTES)
+    print("Bomb of " .. #bomb .. " bytes")
+    local inflated, failure = pcall(ZipHelper.Decompress, bomb)
+    print("Bomb inflated: " .. tostring(inflated) .. ", " .. tostring(failure):sub(1, 200))
+  end
+)lua";
+
+TEST(ZipHelperClientTest, ABombFromTheScriptsIsRefusedWithinAPhonesMemory) {
+  constexpr int kBombMegabytes = 1150;
+  test::Phone phone;
+  phone.Install({{"Corvane/Lua/Main.lua", fmt::format("local BOMB_MEGABYTES = {}\n{}", kBombMegabytes, kBombScript)}});
+  const test::Process client(phone.Arguments("tap updateBtn"));
+  ASSERT_TRUE(client.AwaitOutput("Bomb inflated: ")) << client.Output();
+  const double peak = client.PeakMegabytes();
+  RecordProperty("peak_megabytes", std::to_string(peak));
+  EXPECT_THAT(client.Output(), HasSubstr("Bomb inflated: false,"));
+  EXPECT_THAT(client.Output(), HasSubstr("holds more than"));
+  EXPECT_LT(peak, kMaxPeakMegabytes);
+}
+
+}  // namespace
