@@ -93,8 +93,13 @@ TEST_F(InflationCapsTest, EachInflationIsRefusedPastItsCapAndLeavesNothingOfItse
   }
 }
 
-/// What the client may reach while it refuses the stream, its own start included.
+/// What the client may reach while it refuses the stream, its own start included. The thread checker's shadow memory
+/// counts in the resident set too, at about five times the program's own.
+#if defined(__SANITIZE_THREAD__)
+constexpr double kMaxPeakMegabytes = 8 * 400;
+#else
 constexpr double kMaxPeakMegabytes = 400;
+#endif
 
 constexpr const char* kBombScript = R"lua(
   function Main()
