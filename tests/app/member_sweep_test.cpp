@@ -6,6 +6,7 @@
 #include "host/graphics/display.h"
 #include "host/gui/scripted_player.h"
 #include "support/client_process.h"
+#include "support/offline_resolver.h"
 #include "support/world_test.h"
 
 // Calls every member that scripts can reach with missing, wrongly typed, out-of-range and destroyed arguments. Each
@@ -199,6 +200,9 @@ class MemberSweepTest : public test::WorldTest, public testing::WithParamInterfa
   test::Phone phone_;
 
  private:
+  // Members that build an address from their arguments, such as a download from a given CDN, are handed made-up ones:
+  // those are refused without asking the resolver.
+  const test::OfflineResolver::Tolerance made_up_addresses_;
   struct Exposed {};
 
   void Expose(std::string_view name, auto function) { exposed_.Static(name, function); }

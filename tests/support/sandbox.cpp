@@ -12,6 +12,7 @@
 #include "host/base/json.h"
 #include "host/base/text.h"
 #include "host/scene/frame_loop.h"
+#include "support/offline_resolver.h"
 
 namespace test {
 
@@ -49,6 +50,7 @@ TempFolder::~TempFolder() {
 }
 
 Sandbox::Sandbox() {
+  OfflineResolver::Arm();
   world_.emplace();
   host::Log::SetSink([this](const host::LogEntry& entry) {
     const std::lock_guard lock(log_mutex_);

@@ -42,7 +42,8 @@ class TempFolder {
   std::string path_;
 };
 
-/// A fresh world with every type registered, an empty package and device of its own, and the log captured.
+/// A fresh world with every type registered, an empty package and device of its own, and the log captured. Its name
+/// lookups stay on this machine (`OfflineResolver`).
 class Sandbox {
  public:
   Sandbox();
