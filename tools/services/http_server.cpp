@@ -2,13 +2,9 @@
 
 #include <condition_variable>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <future>
 #include <list>
 #include <mutex>
-#include <set>
-#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -18,6 +14,7 @@
 #include "host/base/files.h"
 #include "host/base/text.h"
 #include "host/io/gzip.h"
+#include "services/socket_table.h"
 
 namespace services {
 namespace {
@@ -45,39 +42,14 @@ class ThreadPerConnection final : public httplib::TaskQueue {
   std::list<std::future<void>> connections_;
 };
 
-/// The inodes of the TCP sockets on that local port, from the system's table of them.
-std::set<std::string> SocketsOn(int port) {
-  constexpr int kInodeField = 9;
-  std::set<std::string> inodes;
-  std::ifstream table("/proc/net/tcp");
-  std::string line;
-  std::getline(table, line);  // The headings.
-  while (std::getline(table, line)) {
-    std::istringstream fields(line);
-    std::vector<std::string> field(kInodeField + 1);
-    for (std::string& value : field) fields >> value;
-    const std::size_t colon = field[1].find(':');
-    if (colon != std::string::npos && std::stoi(field[1].substr(colon + 1), nullptr, 16) == port) {
-      inodes.insert(field[kInodeField]);
-    }
-  }
-  return inodes;
-}
-
 /// Hangs up on the clients of a port. The library does not hand out their sockets, and would stop only once each idle
 /// one had timed out. It leaves every other descriptor of the process alone: a client in this process may close one
 /// at any moment, as the name resolver of a download does when it outlives its request.
 void HangUpOnClients(int port) {
-  const std::set<std::string> ours = SocketsOn(port);
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    std::error_code gone;
-    const std::string target = std::filesystem::read_symlink(entry.path(), gone);
-    constexpr std::string_view kSocket = "socket:[";  // A socket's link reads "socket:[INODE]".
-    if (gone || !target.starts_with(kSocket)) continue;
-    if (!ours.contains(target.substr(kSocket.size(), target.size() - kSocket.size() - 1))) continue;
+  for (const int descriptor : TcpSocketDescriptors(port, PortEnd::Local)) {
     // A copy, which stays the same socket whatever the server's threads close meanwhile. The number may have been
     // given to another descriptor since, and so the port is checked again on the copy.
-    const int socket = ::dup(host::ParseInt(entry.path().filename().native()).value_or(-1));
+    const int socket = ::dup(descriptor);
     sockaddr_in address{};
     socklen_t size = sizeof address;
     const bool named = ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0;

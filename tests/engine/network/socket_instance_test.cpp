@@ -1,8 +1,4 @@
-#include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <set>
-#include <sstream>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -10,6 +6,7 @@
 #include <unistd.h>
 
 #include "services/echo_server.h"
+#include "services/socket_table.h"
 #include "support/engine_test.h"
 
 namespace ZephonEngine {
@@ -57,31 +54,11 @@ Buffers BuffersSetTo64KiB(int port) {
   return buffers;
 }
 
-/// The inodes of the sockets that are connected to that loopback port, as the system lists them. Reading the list
-/// touches no descriptor, which other threads of the process may be closing meanwhile.
-std::set<std::string> SocketsConnectedTo(int port) {
-  std::set<std::string> inodes;
-  std::ifstream table("/proc/net/tcp");
-  std::string line;
-  std::getline(table, line);
-  while (std::getline(table, line)) {
-    std::istringstream fields(line);
-    std::string slot, local, remote, state, queues, timer, retransmits, uid, timeouts, inode;
-    fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeouts >> inode;
-    if (remote == fmt::format("0100007F:{:04X}", port)) inodes.insert(fmt::format("socket:[{}]", inode));
-  }
-  return inodes;
-}
-
 /// Those of each of this process's connections to that loopback port.
 std::vector<Buffers> BuffersOfConnectionsTo(int port) {
-  const std::set<std::string> sockets = SocketsConnectedTo(port);
   std::vector<Buffers> found;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    std::error_code error;
-    if (sockets.contains(std::filesystem::read_symlink(entry.path(), error).string())) {
-      found.push_back(BuffersOf(std::stoi(entry.path().filename())));
-    }
+  for (const int socket : services::TcpSocketDescriptors(port, services::PortEnd::Remote)) {
+    found.push_back(BuffersOf(socket));
   }
   return found;
 }
