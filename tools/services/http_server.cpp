@@ -250,10 +250,21 @@ std::string Request::Header(std::string_view name) const {
   return found == headers.end() ? "" : found->second;
 }
 
-HttpServer::HttpServer(const std::optional<Certificate>& certificate)
-    : listener_(std::make_unique<Listener>(certificate)) {}
+HttpServer::HttpServer(const std::optional<Certificate>& certificate) : listener_(NewListener(certificate)) {}
 
 HttpServer::~HttpServer() = default;
+
+std::unique_ptr<HttpServer::Listener> HttpServer::NewListener(const std::optional<Certificate>& certificate) {
+  // The library makes some of its tables on first use, on whichever thread serves a request first, and the thread
+  // checker, which the library is built without, cannot see how its other threads then share them. One exchange with
+  // a server that has stopped again before any other starts makes them on a thread that every later one comes after.
+  static std::once_flag tables_made;
+  std::call_once(tables_made, [] {
+    const Listener listener(std::nullopt);
+    httplib::Client(kLoopback, listener.port).Get("/");
+  });
+  return std::make_unique<Listener>(certificate);
+}
 
 int HttpServer::Port() const { return listener_->port; }
 std::string HttpServer::Host() const { return fmt::format("{}:{}", kLoopback, Port()); }

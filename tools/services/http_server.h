@@ -90,6 +90,8 @@ class HttpServer {
  private:
   class Listener;
 
+  static std::unique_ptr<Listener> NewListener(const std::optional<Certificate>& certificate);
+
   const std::unique_ptr<Listener> listener_;
 };
 
