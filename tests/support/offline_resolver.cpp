@@ -27,6 +27,12 @@ Function* Next(Function*, const char* name) {
   return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
+/// The C library's own `getaddrinfo`, behind the one below: for the addresses that stay here, and for telling them.
+auto* LibraryGetaddrinfo() {
+  static auto* const next = Next(&getaddrinfo, "getaddrinfo");
+  return next;
+}
+
 /// Whether an address of that family is a loopback address, or the unspecified one that a server binds to. Other
 /// families than IPv4 and IPv6 have no address off this machine.
 bool IsLocal(int family, const void* bytes) {
@@ -55,10 +61,9 @@ std::string Text(int family, const void* bytes) {
 /// Whether the C library reads the text as an address of that family, which asks no resolver, and everything that it
 /// reads there is on this machine. Empty when the text is no address.
 std::optional<bool> IsLocalAddress(const char* text, int family) {
-  static auto* const parse = Next(&getaddrinfo, "getaddrinfo");
   const addrinfo numeric{.ai_flags = AI_NUMERICHOST, .ai_family = family};
   addrinfo* entries = nullptr;
-  if (parse(text, nullptr, &numeric, &entries) != 0) return std::nullopt;
+  if (LibraryGetaddrinfo()(text, nullptr, &numeric, &entries) != 0) return std::nullopt;
   bool local = true;
   for (const addrinfo* entry = entries; entry; entry = entry->ai_next) {
     local = local && IsLocal(entry->ai_family, AddressIn(*entry->ai_addr));
@@ -83,11 +88,10 @@ void Refuse(std::string what) {
 }  // namespace
 
 extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result) {
-  static auto* const next = Next(&getaddrinfo, "getaddrinfo");
   // A caller that takes only addresses is answered without a resolver, and a name is then no error of the test's.
   const bool numeric = hints && hints->ai_flags & AI_NUMERICHOST;
   if (!armed || !node || StaysHere(node, AF_UNSPEC) || (numeric && !IsLocalAddress(node, AF_UNSPEC).has_value())) {
-    return next(node, service, hints, result);
+    return LibraryGetaddrinfo()(node, service, hints, result);
   }
   Refuse(node);
   return EAI_NONAME;
