@@ -71,9 +71,8 @@ std::uint32_t SoundManager::PostEvent(std::string_view eventName, Emitter emitte
   host::SceneObject* const object = OrListener(emitter);
   const std::uint32_t id = Engine().PostEvent(eventName, object);
   if (host::Environment::Current().development_build) {
-    theCurSounds.try_emplace(id,
-                             fmt::format("[{:%m/%d/%Y %H:%M:%S}][gameObjectID is : {} ][ eventName is : {}]",
-                                         fmt::localtime(std::time(nullptr)), object ? object->Name() : "", eventName));
+    theCurSounds.Add(id, fmt::format("[{:%m/%d/%Y %H:%M:%S}][gameObjectID is : {} ][ eventName is : {}]",
+                                     fmt::localtime(std::time(nullptr)), object ? object->Name() : "", eventName));
   }
   return id;
 }
@@ -96,7 +95,7 @@ host::SoundResult SoundManager::SetState(std::uint32_t stateGroupId, std::uint32
 
 void SoundManager::StopPlay(std::uint32_t soundID) {
   Engine().Stop(soundID);
-  theCurSounds.erase(soundID);
+  theCurSounds.Remove(soundID);
 }
 
 void SoundManager::StopAll() {
@@ -110,7 +109,7 @@ bool SoundManager::isTheSoundsLoop(std::uint32_t theSoundID) const {
 
 std::string SoundManager::GetTheSoundsPlaying() const {
   std::string playing;
-  for (const auto& [id, description] : theCurSounds) {
+  for (const auto& [id, description] : theCurSounds.InOrder()) {
     if (isTheSoundsLoop(id)) playing += description + ";   ";
   }
   return playing;
@@ -118,8 +117,25 @@ std::string SoundManager::GetTheSoundsPlaying() const {
 
 std::vector<std::string> SoundManager::GetTheSoundsPlayingList() const {
   std::vector<std::string> descriptions;
-  for (const auto& record : theCurSounds) descriptions.push_back(record.second);
+  for (const auto& record : theCurSounds.InOrder()) descriptions.push_back(record.second);
   return descriptions;
+}
+
+void SoundManager::Records::Add(std::uint32_t id, std::string description) {
+  if (places_.contains(id)) return;
+  places_.emplace(id, records_.emplace(records_.end(), id, std::move(description)));
+}
+
+void SoundManager::Records::Remove(std::uint32_t id) {
+  const auto place = places_.find(id);
+  if (place == places_.end()) return;
+  records_.erase(place->second);
+  places_.erase(place);
+}
+
+void SoundManager::Records::Clear() {
+  records_.clear();
+  places_.clear();
 }
 
 void SoundManager::LoadBank(std::vector<std::string> bankNameList, LoadBankHandler onFinish) {

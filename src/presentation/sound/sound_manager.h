@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/audio/sound_engine.h"
@@ -41,7 +43,7 @@ class SoundManager final : public host::Object {
   bool isTheSoundsLoop(std::uint32_t theSoundID) const;
 
   // Only a development build records what it posts.
-  void ClearAllCurSoundsData() { theCurSounds.clear(); }
+  void ClearAllCurSoundsData() { theCurSounds.Clear(); }
   std::string GetTheSoundsPlaying() const;
   /// Also those that have ended.
   std::vector<std::string> GetTheSoundsPlayingList() const;
@@ -53,7 +55,22 @@ class SoundManager final : public host::Object {
   host::SceneObject* Listener();
   host::SceneObject* OrListener(Emitter emitter) { return emitter ? emitter.Get() : Listener(); }
 
+  /// Descriptions by playing id, in the order of posting, which the ids do not give: every failed post has id 0.
+  class Records {
+   public:
+    using Record = std::pair<std::uint32_t, std::string>;
+
+    /// An id already recorded keeps its first description and its place.
+    void Add(std::uint32_t id, std::string description);
+    void Remove(std::uint32_t id);
+    void Clear();
+    const std::list<Record>& InOrder() const { return records_; }
+
+   private:
+    std::list<Record> records_;
+    std::unordered_map<std::uint32_t, std::list<Record>::iterator> places_;
+  };
+
   host::Ref<host::SceneObject> soundGo;
-  /// Playing ids rise, so this is also the order of posting.
-  std::map<std::uint32_t, std::string> theCurSounds;
+  Records theCurSounds;
 };

@@ -57,12 +57,16 @@ TEST_F(SoundTest, OnlyADevelopmentBuildRecordsItsSounds) {
   const std::uint32_t ended = sounds.PostEvent("early");
   RunSeconds(host::SoundEngine::kSoundSeconds + 0.1f);
   sounds.PostEvent("late");
+  // A failed post has the lowest id of all, and is still listed where it was posted, once.
+  ASSERT_EQ(sounds.PostEvent(""), 0u);
+  sounds.PostEvent("");
 
   EXPECT_THAT(sounds.GetTheSoundsPlaying(),
               testing::MatchesRegex(R"(\[[^[]*\[gameObjectID is : Ears \]\[ eventName is : late\];   )"));
-  EXPECT_THAT(sounds.GetTheSoundsPlayingList(), ElementsAre(EndsWith("early]"), EndsWith("late]")));
+  EXPECT_THAT(sounds.GetTheSoundsPlayingList(),
+              ElementsAre(EndsWith("early]"), EndsWith("late]"), EndsWith("eventName is : ]")));
   sounds.StopPlay(ended);
-  EXPECT_THAT(sounds.GetTheSoundsPlayingList(), ElementsAre(EndsWith("late]")));
+  EXPECT_THAT(sounds.GetTheSoundsPlayingList(), ElementsAre(EndsWith("late]"), EndsWith("eventName is : ]")));
 }
 
 TEST_F(SoundTest, ComponentsPostOnTheirObjectAndOnlyAnimationSoundsObeyTheClickSwitch) {
