@@ -41,6 +41,9 @@ void TearDown() {
   LocalizationSystem::Destroy();
   MetaExpanditionSystem::Destroy();
   ZephonEngine::LoadManager::Destroy();
+  // A scene asked for before the restart would arrive after it, and one that holds a `GameMain` would start the
+  // client a second time beside the restart's own.
+  host::SceneLoader::DropPending();
   ZephonEngine::EngineSystem::Destroy();
 }
 

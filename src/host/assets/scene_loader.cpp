@@ -113,7 +113,10 @@ void SceneLoader::Activate(const SceneInfo& info, const AssetData& data, AssetSo
 }
 
 void SceneLoader::Step() {
+  const int drops = drops_;
   for (Asked& asked : std::exchange(asked_, {})) {
+    // A scene that arrived before may have asked for a restart.
+    if (drops_ != drops) return;
     try {
       Stage::Current().LoadScene(std::move(asked.info), *asked.objects, asked.mode);
     } catch (const std::exception& error) {
@@ -136,6 +139,12 @@ void SceneLoader::Step() {
   operation->done_ = true;
 }
 
-void SceneLoader::Shutdown() { asked_.clear(); }
+void SceneLoader::DropPending() { World::Get<SceneLoader>().Drop(); }
+
+void SceneLoader::Drop() {
+  asked_.clear();
+  operations_.clear();
+  ++drops_;
+}
 
 }  // namespace host

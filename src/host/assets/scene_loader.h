@@ -56,8 +56,12 @@ class SceneLoader {
   /// Null when no such scene is loaded.
   static std::shared_ptr<SceneOperation> UnloadAsync(std::string_view name);
 
-  /// Drops what `Load` asked for and has not brought in, while the rest of the world still stands.
-  void Shutdown();
+  /// Forgets every load and unload that has not arrived, also those of a frame's arrivals still to come: for a restart,
+  /// whose own load of the boot scene is to be the only one. Operations dropped so never finish.
+  static void DropPending();
+
+  /// Drops what has not arrived, while the rest of the world still stands.
+  void Shutdown() { Drop(); }
 
  private:
   struct Found {
@@ -76,9 +80,12 @@ class SceneLoader {
   static std::optional<Found> Find(std::string_view name);
   static void Activate(const SceneInfo& info, const AssetData& data, AssetSource* home, LoadMode mode);
   void Step();
+  void Drop();
 
   std::vector<Asked> asked_;
   std::deque<std::shared_ptr<SceneOperation>> operations_;
+  /// Counts the drops, so that the loads of a frame that are still to arrive can tell.
+  int drops_ = 0;
 };
 
 }  // namespace host

@@ -160,5 +160,24 @@ TEST_F(AssetsTest, ScenesLoadInOrderFromBundlesAndBuiltInResources) {
   EXPECT_FALSE(SceneObject::Find("Heath"));
 }
 
+// As a restart does from inside an arrival: what is still to come that frame, and every operation, never arrives.
+TEST_F(AssetsTest, DroppingForgetsEverySceneStillToArrive) {
+  AddBuiltIn("Scenes/Boot.scene", R"({"objects": [{"name": "Entry"}]})");
+  const auto bundle = Open({{"Maps/Moor.scene", R"({"objects": [{"name": "Heath"}]})"}});
+  int arrivals = 0;
+  Stage::Current().SceneLoaded.Add([&](const SceneInfo&, LoadMode) {
+    ++arrivals;
+    SceneLoader::DropPending();
+  });
+  const auto moor = SceneLoader::LoadAsync("Maps/Moor", LoadMode::Additive);
+  SceneLoader::Load("Boot", LoadMode::Additive);
+  SceneLoader::Load("Moor", LoadMode::Additive);
+  RunFrames(5);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(moor->IsDone());
+  EXPECT_TRUE(SceneObject::Find("Entry"));
+  EXPECT_FALSE(SceneObject::Find("Heath"));
+}
+
 }  // namespace
 }  // namespace host
