@@ -7,11 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/config/engine_config.h"
 #include "engine/files/file_util.h"
 #include "host/base/files.h"
+#include "host/io/gzip.h"
+#include "services/http_server.h"
 #include "support/bench.h"
 #include "support/engine_test.h"
 #include "update/content/update_files_task.h"
+#include "update/download/http_download_single_task.h"
 
 namespace {
 
@@ -154,5 +158,36 @@ void OneHugeFile(benchmark::State& state) {
                 fmt::format("{:.1f} MB and {:.1f} MB", huge, small));
 }
 BENCHMARK(OneHugeFile)->Iterations(1);
+
+/// How far memory rises while a gzip-encoded download of `size` zeros, said to be 1 MB, lands or is refused.
+double PeakOfGzippedDownload(std::size_t size, bool lands) {
+  test::Sandbox world;
+  test::StartEngine();
+  EngineConfig::Instance().Web_GZip = true;
+  services::HttpServer server;
+  const std::string body = host::Gzip(std::string(size, '\0'));
+  server.Route("/", [&](const services::Request&) {
+    return services::Response{.body = body, .headers = {{"Content-Encoding", "gzip"}}};
+  });
+  const std::string target = world.folder / "file";
+  host::WriteFile(target, "old");
+  const auto task = std::make_shared<HttpDownloadSingleTask>(server.Url() + "file", target, "", 1 << 20, "");
+  const double peak = bench::PeakMegabytes([&] {
+    task->Run();
+    Require(world.RunUntil([&] { return task->Finished(); }, std::chrono::minutes(5)), "the download hangs");
+  });
+  Require(task->Success() == lands, lands ? "the download failed" : "the bomb was not refused");
+  Require(lands || (host::ReadFile(target) == "old" && !host::FileExists(target + ".tmp")),
+          "the refused bomb left something of itself");
+  return peak;
+}
+
+void GzipBomb(benchmark::State& state) {
+  const double small = PeakOfGzippedDownload(std::size_t{1} << 20, true);
+  const double bomb = PeakOfGzippedDownload(std::size_t{1} << 30, false);
+  bench::Report(state, "peak MB while a 1 GiB gzip bomb is refused, above that of a 1 MB download", bomb - small, 10,
+                fmt::format("{:.1f} MB and {:.1f} MB", bomb, small));
+}
+BENCHMARK(GzipBomb)->Iterations(1);
 
 }  // namespace

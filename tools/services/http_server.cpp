@@ -92,7 +92,8 @@ void Encode(const Request& request, const httplib::Ranges& ranges, Response& res
   if (response.status != kOk) return;
   if (ranges.size() == 1) {
     ApplyRange(ranges.front(), response);
-  } else if (host::Contains(request.Header("Accept-Encoding"), "gzip")) {
+  } else if (!response.headers.contains("Content-Encoding") &&
+             host::Contains(request.Header("Accept-Encoding"), "gzip")) {
     response.body = host::Gzip(response.body);
     response.headers["Content-Encoding"] = "gzip";
   }

@@ -60,7 +60,8 @@ struct Fault {
 };
 
 /// An HTTP or HTTPS server on a free loopback port. It listens from its construction to its destruction, needs no
-/// world, and any thread may call it. It applies ranges and gzip to the answers of status 200, as the request asks.
+/// world, and any thread may call it. It applies ranges and gzip to the answers of status 200, as the request asks,
+/// and leaves an answer that names its own encoding as it is.
 class HttpServer {
  public:
   /// Runs on the server's threads, several at a time. What it throws becomes status 500.

@@ -1,5 +1,6 @@
 #include "update/download/http_download_task.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -13,16 +14,16 @@
 namespace ZephonEngine {
 namespace {
 
-/// What a decompressed body may come to when the caller gives no size. A small answer can expand a thousandfold, and
-/// must not fill the phone's storage.
-constexpr std::int64_t kMaxUnsizedInflatedBody = std::int64_t{256} << 20;
+/// How far a decompressed body may run past the size that the caller expects. That size is only a guide, and can be
+/// wrong while the digest is right; but a small answer can expand a thousandfold, and must not fill the phone's
+/// storage.
+constexpr std::int64_t kInflatedBodyHeadroom = std::int64_t{256} << 20;
 
-/// A body longer than the caller expects, which can be no file of its.
+/// A body that inflates past any file that the caller may expect.
 class BodyTooLong : public host::WebError {
  public:
   explicit BodyTooLong(std::int64_t limit)
-      : WebError(host::WebExceptionStatus::Other, fmt::format("The body is longer than the {} bytes expected", limit)) {
-  }
+      : WebError(host::WebExceptionStatus::Other, fmt::format("The body is longer than the {} bytes allowed", limit)) {}
 };
 
 }  // namespace
@@ -113,7 +114,7 @@ std::string HttpDownloadTask::FetchToTemporary() {
 std::optional<std::int64_t> HttpDownloadTask::BodyLimit(bool decompress) const {
   // Without decompression the body is as long as what the server took the trouble to send.
   if (!decompress) return std::nullopt;
-  return m_FileSize > 0 ? m_FileSize : kMaxUnsizedInflatedBody;
+  return std::max<std::int64_t>(m_FileSize, 0) + kInflatedBodyHeadroom;
 }
 
 std::string HttpDownloadTask::TemporaryName() const { return m_FileName + EngineConfig::Tmp_File_Suffix; }

@@ -1,9 +1,11 @@
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 #include "engine/config/build_settings.h"
 #include "engine/config/engine_config.h"
 #include "host/base/files.h"
+#include "host/io/digest.h"
 #include "host/io/gzip.h"
 #include "host/io/http_client.h"
 #include "services/http_server.h"
@@ -34,6 +36,10 @@ class InflationCapsTest : public test::EngineTest {
     host::HttpClient::SetExtraCaFile(certificate.certificate_file);
     server.Route("/",
                  [this](const services::Request&) { return services::Response{.body = std::string(served, '\0')}; });
+    server.Route("/gzipped/", [this](const services::Request&) {
+      const std::lock_guard lock(mutex);
+      return services::Response{.body = gzipped, .headers = {{"Content-Encoding", "gzip"}}};
+    });
     BuildSettings::Current().translate_host = server.Host();
     EngineConfig::Instance().Web_GZip = true;
   }
@@ -53,11 +59,16 @@ class InflationCapsTest : public test::EngineTest {
   }
 
   std::string Downloaded(std::size_t size) {
-    served = size;
+    {
+      // In one member: the HTTP client takes what follows the first for damage.
+      const std::lock_guard lock(mutex);
+      gzipped = host::Gzip(std::string(size, '\0'));
+    }
     const std::string target = Writable("file");
     host::WriteFile(target, "old");
     ClearLog();
-    const auto task = std::make_shared<HttpDownloadSingleTask>(server.Url() + "file", target, "", kExpectedSize, "");
+    const auto task =
+        std::make_shared<HttpDownloadSingleTask>(server.Url() + "gzipped/file", target, "", kExpectedSize, "");
     EXPECT_TRUE(Complete(task));
     EXPECT_FALSE(host::FileExists(target + ".tmp"));
     if (task->Success()) return fmt::format("{} bytes", host::ReadFile(target).size());
@@ -70,6 +81,8 @@ class InflationCapsTest : public test::EngineTest {
   services::HttpServer server{certificate};
   /// Read by the server's threads.
   std::atomic<std::size_t> served = 0;
+  std::mutex mutex;
+  std::string gzipped;
 };
 
 TEST_F(InflationCapsTest, EachInflationIsRefusedPastItsCapAndLeavesNothingOfItself) {
@@ -83,14 +96,30 @@ TEST_F(InflationCapsTest, EachInflationIsRefusedPastItsCapAndLeavesNothingOfItse
        "the gzip stream holds more than 67108864 bytes"},
       {"translation answer", kMegabyte, [this](std::size_t size) { return Translated(size); },
        "The answer is longer than 1048576 bytes"},
-      {"download of a known size", kExpectedSize, [this](std::size_t size) { return Downloaded(size); },
-       "The body is longer than the 50000 bytes expected"},
+      // The size that the caller expects is only a guide: a body may run 256 MiB past it.
+      {"download of a known size", kExpectedSize + 256 * kMegabyte,
+       [this](std::size_t size) { return Downloaded(size); }, "The body is longer than the 268485456 bytes allowed"},
   };
   for (const auto& [what, cap, inflate, refusal] : cases) {
     SCOPED_TRACE(what);
     EXPECT_EQ(inflate(cap), fmt::format("{} bytes", cap));
     EXPECT_THAT(inflate(cap + 1), HasSubstr(refusal));
   }
+}
+
+// The digest decides whether a file is right: a size stated a little short does not keep it out.
+TEST_F(InflationCapsTest, ADownloadLongerThanItsStatedSizeLandsWhenItsDigestIsRight) {
+  constexpr std::size_t kSize = 4'000'000, kStated = 3'999'000;
+  served = kSize;
+  const std::string target = Writable("file");
+  const std::string md5 = host::ToHex(host::Md5::Of(std::string(kSize, '\0')), host::HexCase::Upper);
+  const auto task = std::make_shared<HttpDownloadSingleTask>(server.Url() + "file", target, md5, kStated, "");
+  ASSERT_TRUE(Complete(task));
+  EXPECT_TRUE(task->Success()) << task->Error();
+  EXPECT_EQ(host::ReadFile(target).size(), kSize);
+  EXPECT_THAT(server.TakeRequests(),
+              testing::Contains(
+                  testing::Field(&services::Request::headers, testing::Contains(testing::Key("accept-encoding")))));
 }
 
 /// What the client may reach while it refuses the stream, its own start included. The thread checker's shadow memory
