@@ -113,17 +113,31 @@ void GuardTexels(std::span<SDL_Vertex> quad, const Texture& texture) {
 
 /// SDL's software renderer copies a quad, exactly and smoothly, when it is split from its top left to its bottom right,
 /// and otherwise rasterises it, which blurs small text. So each quad is split that way just when a copy would be right.
-void SplitQuadsForCopying(std::span<SDL_Vertex> vertices, const Texture* texture) {
-  while (vertices.size() >= 6) {
-    const bool is_quad = StartsWithQuad(vertices);
+///
+/// SDL takes two triangles in a row for such a quad when they share two vertices, the second is a right triangle along
+/// the axes with its long side from top left to bottom right, and the first's first corner off that side is a corner of
+/// the second's rectangle. Neighbours that share a short side pass as well: SDL then fills the second's rectangle and
+/// drops the first. Unindexed, any equal vertices count as shared, as those of the cells of a grid or of the pieces of
+/// a cut triangle are. So only the two triangles of a quad that is copied share indices, those of its diagonal, and
+/// every other triangle has indices of its own, which SDL always rasterises.
+void SplitQuadsForCopying(std::span<SDL_Vertex> vertices, const Texture* texture, std::vector<int>& indices) {
+  indices.resize(vertices.size());
+  std::iota(indices.begin(), indices.end(), 0);
+  for (std::size_t first = 0; vertices.size() - first >= 6;) {
+    const std::span<SDL_Vertex> rest = vertices.subspan(first);
+    const bool is_quad = StartsWithQuad(rest);
     if (is_quad) {
-      const SDL_Vertex a = vertices[0], b = vertices[1], c = vertices[2], d = vertices[4];
+      const SDL_Vertex a = rest[0], b = rest[1], c = rest[2], d = rest[4];
       const bool falls = (c.position.x - a.position.x) * (c.position.y - a.position.y) > 0;
-      const bool can_copy = CanCopy(vertices, texture);
-      if (falls != can_copy) std::ranges::copy(std::array{b, c, d, d, a, b}, vertices.begin());
-      if (can_copy && texture) GuardTexels(vertices.first(6), *texture);
+      const bool can_copy = CanCopy(rest, texture);
+      if (falls != can_copy) std::ranges::copy(std::array{b, c, d, d, a, b}, rest.begin());
+      if (can_copy && texture) GuardTexels(rest.first(6), *texture);
+      if (can_copy) {
+        indices[first + 3] = static_cast<int>(first + 2);
+        indices[first + 5] = static_cast<int>(first);
+      }
     }
-    vertices = vertices.subspan(is_quad ? 6 : 3);
+    first += is_quad ? 6 : 3;
   }
 }
 
@@ -184,8 +198,9 @@ void Surface::Flush(const Paint& paint) {
     SDL_RenderSetClipRect(renderer_.get(), &clip);
     SDL_Texture* const texture = paint.texture ? Uploaded(*paint.texture) : nullptr;
     if (paint.texture) batch_ = CutLargeTriangles(batch_, *paint.texture);
-    SplitQuadsForCopying(batch_, paint.texture.get());
-    SDL_RenderGeometry(renderer_.get(), texture, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    SplitQuadsForCopying(batch_, paint.texture.get(), indices_);
+    SDL_RenderGeometry(renderer_.get(), texture, batch_.data(), static_cast<int>(batch_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
   }
   batch_.clear();
 }

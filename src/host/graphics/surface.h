@@ -38,6 +38,8 @@ class Surface {
   SdlHandle<SDL_Renderer> renderer_;
   std::unordered_map<Ref<const Texture>, Upload> uploads_;
   std::vector<SDL_Vertex> batch_;
+  /// Into `batch_`; kept, like it, from one batch to the next.
+  std::vector<int> indices_;
 };
 
 }  // namespace host

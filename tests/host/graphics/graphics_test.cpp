@@ -129,6 +129,59 @@ TEST_F(GraphicsTest, AHugeTexturedTriangleStaysInsideItsTexture) {
   }
 }
 
+TEST_F(GraphicsTest, EveryTriangleOfAFlatGridSeenStraightOnIsDrawnWhateverItsOrder) {
+  // The two triangles of each cell, over its corners: a and b in one row, c and d in the next.
+  constexpr std::array<std::string_view, 4> kOrders{"acbbcd", "acdbad", "abddca", "bdccab"};
+  constexpr int kCells = 4;
+  // At a hundred pixels to the unit, the grid's two units fill this square in the middle of the screen.
+  constexpr int kLeft = 300, kBottom = 200, kSide = 200;
+  MakeCamera(R"(, "orthographic": true, "orthographicSize": 3, "background": "#000000")");
+  auto& renderer = *Spawn(R"({"name": "Grid", "transform": {"position": [0, 0, 5], "scale": [2, 2, 1]},
+      "components": [{"type": "MeshRenderer"}]})")
+                        .GetComponent<MeshRenderer>();
+  Mesh& grid = *renderer.OwnMesh();
+  // A rim of another colour, like a decal's faded edge: SDL copies no cell that touches it, and so pairs the triangles
+  // after such a cell out of step.
+  for (int row = 0; row <= kCells; ++row) {
+    for (int column = 0; column <= kCells; ++column) {
+      const Vector2 share = Vector2(column, row) / static_cast<float>(kCells);
+      grid.vertices.emplace_back(share - 0.5f, 0);
+      grid.uv.push_back(share);
+      grid.colors.push_back(row % kCells && column % kCells ? kWhite : Color{0.25f, 0.5f, 1, 1});
+    }
+  }
+  grid.RecalculateBounds();
+  const auto plain = std::make_shared<Material>(), textured = std::make_shared<Material>();
+  textured->SetTexture(Material::kMainTexture, std::make_shared<Texture>(8, 8));
+  const Pixel background = Pixel::From(kBlack);
+
+  for (const std::string_view order : kOrders) {
+    for (const bool reversed : {false, true}) {
+      grid.triangles.clear();
+      std::string names(order);
+      if (reversed) names = {names[0], names[2], names[1], names[3], names[5], names[4]};
+      for (int cell = 0; cell < kCells * kCells; ++cell) {
+        const int a = cell + cell / kCells;
+        const std::array corners{a, a + 1, a + kCells + 1, a + kCells + 2};
+        for (const char name : names) grid.triangles.push_back(corners[name - 'a']);
+      }
+      for (const float turn : {0.0f, 180.0f}) {
+        renderer.GetTransform().SetEulerAngles({0, turn, 0});
+        for (const auto& material : {plain, textured}) {
+          renderer.SetSharedMaterial(material);
+          const std::shared_ptr<Texture> picture = Display::Capture();
+          int holes = 0;
+          for (int y = kBottom; y < kBottom + kSide; ++y) {
+            for (int x = kLeft; x < kLeft + kSide; ++x) holes += picture->GetPixel(x, y) == background;
+          }
+          EXPECT_EQ(holes, 0) << order << (reversed ? " reversed" : "") << (turn ? " from behind" : "")
+                              << (material == textured ? " textured" : "");
+        }
+      }
+    }
+  }
+}
+
 TEST_F(GraphicsTest, ACameraEffectCoversItsCamerasPictureButNotTheOverlay) {
   struct Veil : Component, CameraEffect {
     void OnCameraDrawn(DrawList& screen) override {
