@@ -41,8 +41,8 @@ void TearDown() {
   LocalizationSystem::Destroy();
   MetaExpanditionSystem::Destroy();
   ZephonEngine::LoadManager::Destroy();
-  // A scene asked for before the restart would arrive after it, and one that holds a `GameMain` would start the
-  // client a second time beside the restart's own.
+  // A scene that the scripts ask for before the restart, or in the rest of its frame, would arrive before the boot
+  // scene, and one that holds a `GameMain` would start the client a second time beside the restart's own.
   host::SceneLoader::DropPending();
   ZephonEngine::EngineSystem::Destroy();
 }

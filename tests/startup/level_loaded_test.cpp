@@ -20,8 +20,8 @@ constexpr const char* kMain = R"(
   end
 )";
 
-/// Scripts of the first start that load the boot scene beside the one that stands and then restart: the second start
-/// does neither.
+/// Scripts of the first start that load the boot scene beside the one that stands, before and after they restart: the
+/// second start does neither.
 constexpr const char* kRestartingMain = R"(
   function OnLevelWasLoaded() end
   function Main()
@@ -30,6 +30,7 @@ constexpr const char* kRestartingMain = R"(
     Host.Preferences.SetInt("restarted", 1)
     Host.SceneLoader.Load("Launcher", 1)
     SocialManager.RestartGame()
+    Host.SceneLoader.Load("Launcher", 1)
   end
   function Update() updates = (updates or 0) + 1 end
 )";
@@ -73,8 +74,8 @@ TEST_F(LevelLoadedTest, ASceneThatAScriptLoadsReachesOnLevelWasLoaded) {
   EXPECT_EQ(host::ScriptState::Current()->Run<std::string>("return levels"), "1 Probe.scene 1;1 Probe.scene 1;");
 }
 
-// A scene that the scripts asked for just before they restart is dropped: the restart starts the client once, in one
-// script state.
+// The scenes that the scripts ask for around a restart are dropped: the restart starts the client once, in one script
+// state.
 TEST_F(RestartAfterLoadTest, DropsTheScenesStillToArriveAndStartsOnce) {
   ASSERT_TRUE(RunUntil([&] { return CountLogged("Main runs") == 2; }));
   host::ScriptState* const restarted = host::ScriptState::Current();

@@ -113,6 +113,7 @@ void SceneLoader::Activate(const SceneInfo& info, const AssetData& data, AssetSo
 }
 
 void SceneLoader::Step() {
+  if (std::exchange(dropping_, false)) Drop();
   const int drops = drops_;
   for (Asked& asked : std::exchange(asked_, {})) {
     // A scene that arrived before may have asked for a restart.
@@ -139,7 +140,11 @@ void SceneLoader::Step() {
   operation->done_ = true;
 }
 
-void SceneLoader::DropPending() { World::Get<SceneLoader>().Drop(); }
+void SceneLoader::DropPending() {
+  SceneLoader& loader = World::Get<SceneLoader>();
+  loader.Drop();
+  loader.dropping_ = true;
+}
 
 void SceneLoader::Drop() {
   asked_.clear();

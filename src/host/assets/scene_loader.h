@@ -56,8 +56,9 @@ class SceneLoader {
   /// Null when no such scene is loaded.
   static std::shared_ptr<SceneOperation> UnloadAsync(std::string_view name);
 
-  /// Forgets every load and unload that has not arrived, also those of a frame's arrivals still to come: for a restart,
-  /// whose own load of the boot scene is to be the only one. Operations dropped so never finish.
+  /// Forgets every load and unload that has not arrived, also those of a frame's arrivals still to come, and those
+  /// asked for in the rest of this frame: for a restart, whose own load of the boot scene, frames later, is to be the
+  /// only one. Operations dropped so never finish.
   static void DropPending();
 
   /// Drops what has not arrived, while the rest of the world still stands.
@@ -86,6 +87,8 @@ class SceneLoader {
   std::deque<std::shared_ptr<SceneOperation>> operations_;
   /// Counts the drops, so that the loads of a frame that are still to arrive can tell.
   int drops_ = 0;
+  /// Whether what is asked for until the next frame's arrivals is dropped too.
+  bool dropping_ = false;
 };
 
 }  // namespace host

@@ -160,14 +160,16 @@ TEST_F(AssetsTest, ScenesLoadInOrderFromBundlesAndBuiltInResources) {
   EXPECT_FALSE(SceneObject::Find("Heath"));
 }
 
-// As a restart does from inside an arrival: what is still to come that frame, and every operation, never arrives.
+// As a restart does from inside an arrival: what is still to come that frame, every operation, and what is asked for in
+// the rest of the frame never arrive; what is asked for in the next frame does.
 TEST_F(AssetsTest, DroppingForgetsEverySceneStillToArrive) {
   AddBuiltIn("Scenes/Boot.scene", R"({"objects": [{"name": "Entry"}]})");
   const auto bundle = Open({{"Maps/Moor.scene", R"({"objects": [{"name": "Heath"}]})"}});
   int arrivals = 0;
   Stage::Current().SceneLoaded.Add([&](const SceneInfo&, LoadMode) {
-    ++arrivals;
+    if (++arrivals > 1) return;
     SceneLoader::DropPending();
+    SceneLoader::Load("Moor", LoadMode::Additive);
   });
   const auto moor = SceneLoader::LoadAsync("Maps/Moor", LoadMode::Additive);
   SceneLoader::Load("Boot", LoadMode::Additive);
@@ -177,6 +179,10 @@ TEST_F(AssetsTest, DroppingForgetsEverySceneStillToArrive) {
   EXPECT_FALSE(moor->IsDone());
   EXPECT_TRUE(SceneObject::Find("Entry"));
   EXPECT_FALSE(SceneObject::Find("Heath"));
+
+  SceneLoader::Load("Moor", LoadMode::Additive);
+  RunFrames();
+  EXPECT_TRUE(SceneObject::Find("Heath"));
 }
 
 }  // namespace
