@@ -151,8 +151,11 @@ TEST_F(GraphicsTest, EveryTriangleOfAFlatGridSeenStraightOnIsDrawnWhateverItsOrd
     }
   }
   grid.RecalculateBounds();
-  const auto plain = std::make_shared<Material>(), textured = std::make_shared<Material>();
+  // The large texture has its triangles cut up before they are drawn.
+  const auto plain = std::make_shared<Material>(), textured = std::make_shared<Material>(),
+             large = std::make_shared<Material>();
   textured->SetTexture(Material::kMainTexture, std::make_shared<Texture>(8, 8));
+  large->SetTexture(Material::kMainTexture, std::make_shared<Texture>(2048, 2048));
   const Pixel background = Pixel::From(kBlack);
 
   for (const std::string_view order : kOrders) {
@@ -167,7 +170,7 @@ TEST_F(GraphicsTest, EveryTriangleOfAFlatGridSeenStraightOnIsDrawnWhateverItsOrd
       }
       for (const float turn : {0.0f, 180.0f}) {
         renderer.GetTransform().SetEulerAngles({0, turn, 0});
-        for (const auto& material : {plain, textured}) {
+        for (const auto& material : {plain, textured, large}) {
           renderer.SetSharedMaterial(material);
           const std::shared_ptr<Texture> picture = Display::Capture();
           int holes = 0;
@@ -175,7 +178,9 @@ TEST_F(GraphicsTest, EveryTriangleOfAFlatGridSeenStraightOnIsDrawnWhateverItsOrd
             for (int x = kLeft; x < kLeft + kSide; ++x) holes += picture->GetPixel(x, y) == background;
           }
           EXPECT_EQ(holes, 0) << order << (reversed ? " reversed" : "") << (turn ? " from behind" : "")
-                              << (material == textured ? " textured" : "");
+                              << (material == plain      ? ""
+                                  : material == textured ? " textured"
+                                                         : " large");
         }
       }
     }
