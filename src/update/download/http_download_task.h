@@ -20,8 +20,8 @@ inline float DownloadFraction(std::int64_t done, std::int64_t total) {
 /// main thread.
 class HttpDownloadTask final : public AsynTask {
  public:
-  /// `md5` is in upper case, or empty for no check. `filesize` serves the progress; a decompressed body may run past
-  /// it, but only by a fixed headroom. An empty proxy means none.
+  /// `md5` is in upper case, or empty for no check. `filesize` serves the progress; while decompression is switched on,
+  /// a body may run past it only by a fixed headroom. An empty proxy means none.
   HttpDownloadTask(std::string internelURL, std::string localFilePath, std::string md5, std::int64_t filesize,
                    std::string internetProxy);
 

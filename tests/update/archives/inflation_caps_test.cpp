@@ -1,4 +1,5 @@
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 
@@ -58,25 +59,20 @@ class InflationCapsTest : public test::EngineTest {
     return Lua<std::string>("return answer == ('\\0'):rep(#answer) and #answer .. ' bytes' or answer");
   }
 
-  std::string Downloaded(std::size_t size) {
-    {
-      // In one member: the HTTP client takes what follows the first for damage.
-      const std::lock_guard lock(mutex);
-      gzipped = host::Gzip(std::string(size, '\0'));
-    }
+  /// The zeros of `gzipped` said to be `stated` bytes long: "N bytes" when they came through whole, and otherwise the
+  /// text of the failure.
+  std::string Downloaded(std::size_t stated) {
     const std::string target = Writable("file");
     host::WriteFile(target, "old");
     ClearLog();
-    const auto task =
-        std::make_shared<HttpDownloadSingleTask>(server.Url() + "gzipped/file", target, "", kExpectedSize, "");
+    const auto task = std::make_shared<HttpDownloadSingleTask>(server.Url() + "gzipped/file", target, "", stated, "");
     EXPECT_TRUE(Complete(task));
     EXPECT_FALSE(host::FileExists(target + ".tmp"));
-    if (task->Success()) return fmt::format("{} bytes", host::ReadFile(target).size());
+    if (task->Success()) return fmt::format("{} bytes", std::filesystem::file_size(target));
     EXPECT_EQ(host::ReadFile(target), "old");
     return Logged(host::LogType::Warning).back();
   }
 
-  static constexpr std::size_t kExpectedSize = 50000;
   const services::Certificate certificate = services::Certificate::In(folder / "tls");
   services::HttpServer server{certificate};
   /// Read by the server's threads.
@@ -96,15 +92,25 @@ TEST_F(InflationCapsTest, EachInflationIsRefusedPastItsCapAndLeavesNothingOfItse
        "the gzip stream holds more than 67108864 bytes"},
       {"translation answer", kMegabyte, [this](std::size_t size) { return Translated(size); },
        "The answer is longer than 1048576 bytes"},
-      // The size that the caller expects is only a guide: a body may run 256 MiB past it.
-      {"download of a known size", kExpectedSize + 256 * kMegabyte,
-       [this](std::size_t size) { return Downloaded(size); }, "The body is longer than the 268485456 bytes allowed"},
   };
   for (const auto& [what, cap, inflate, refusal] : cases) {
     SCOPED_TRACE(what);
     EXPECT_EQ(inflate(cap), fmt::format("{} bytes", cap));
     EXPECT_THAT(inflate(cap + 1), HasSubstr(refusal));
   }
+}
+
+// The size that a download is said to have is only a guide: its body may run 256 MiB past it, and no further. The same
+// body, said to be a byte shorter, is one byte over.
+TEST_F(InflationCapsTest, ADecompressedDownloadMayRunItsHeadroomPastItsStatedSize) {
+  constexpr std::size_t kStated = 50'001, kBody = kStated + 256 * kMegabyte;
+  {
+    // In one member: the HTTP client takes what follows the first for damage.
+    const std::lock_guard lock(mutex);
+    gzipped = host::Gzip(std::string(kBody, '\0'));
+  }
+  EXPECT_EQ(Downloaded(kStated), fmt::format("{} bytes", kBody));
+  EXPECT_THAT(Downloaded(kStated - 1), HasSubstr("The body is longer than the 268485456 bytes allowed"));
 }
 
 // The digest decides whether a file is right: a size stated a little short does not keep it out.
