@@ -7,6 +7,7 @@
 #include "host/graphics/display.h"
 #include "host/gui/scripted_player.h"
 #include "host/scene/application.h"
+#include "update/utils/config_text.h"
 
 namespace app {
 namespace {
@@ -34,7 +35,7 @@ float TakeLastNumber(std::string_view& text) {
 InputScript InputScript::Parse(std::string_view text, std::string_view file_name) {
   InputScript script;
   int number = 0;
-  for (const std::string_view untrimmed : host::Split(text, '\n')) {
+  for (const std::string_view untrimmed : host::Split(WithoutByteOrderMark(text), '\n')) {
     ++number;
     const std::string_view line = host::Trim(untrimmed);
     try {

@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -10,6 +12,7 @@
 #include "host/device/screen.h"
 #include "host/io/http_client.h"
 #include "update/packages/assets_updater.h"
+#include "update/utils/config_text.h"
 
 namespace app {
 namespace {
@@ -35,6 +38,70 @@ void ApplyScreen(const std::string& text) {
   }
 }
 
+/// The line that holds the key of that full name, or else the first header of that section or of one inside it; counted
+/// from 1, and 0 when there is none.
+int LineOf(std::string_view text, std::string_view wanted, bool isSection) {
+  std::string section;
+  int number = 0;
+  for (const std::string_view untrimmed : host::Split(text, '\n')) {
+    ++number;
+    const std::string_view line = host::Trim(untrimmed);
+    if (line.size() >= 2 && line.starts_with('[') && line.ends_with(']')) {
+      // "[a]" and "[[a]]" both open the section "a".
+      const std::size_t brackets = line.size() >= 4 && line.starts_with("[[") && line.ends_with("]]") ? 2 : 1;
+      section = host::Trim(line.substr(brackets, line.size() - 2 * brackets));
+      if (host::ToLower(section) == "default") section.clear();
+      if (isSection && (section == wanted || section.starts_with(fmt::format("{}.", wanted)))) return number;
+      continue;
+    }
+    std::string_view key = host::Trim(line.substr(0, line.find_first_of("=#")));
+    if (key.size() >= 2 && (key.front() == '"' || key.front() == '\'') && key.back() == key.front()) {
+      key = key.substr(1, key.size() - 2);
+    }
+    if (!isSection && (section.empty() ? std::string(key) : fmt::format("{}.{}", section, key)) == wanted) {
+      return number;
+    }
+  }
+  return 0;
+}
+
+/// Reads the --config file as TOML, also past a leading byte-order mark, and names a key that is no option, or a
+/// section, together with its line, where the parser alone would give neither.
+class ConfigFile final : public CLI::ConfigTOML {
+ public:
+  explicit ConfigFile(const CLI::App& parser) : parser_(parser) {}
+
+  std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
+    const std::string text(std::istreambuf_iterator<char>(input), {});
+    const std::string_view body = WithoutByteOrderMark(text);
+    std::istringstream stream{std::string(body)};
+    std::vector<CLI::ConfigItem> items = CLI::ConfigTOML::from_config(stream);
+    for (const CLI::ConfigItem& item : items) {
+      // The items that mark where a section begins and ends. There are no sections of options, as there are no
+      // subcommands.
+      const bool isSection = item.name == "++" || item.name == "--";
+      if (isSection ? item.parents.empty() : IsOption(item)) continue;
+      const std::string name = isSection ? host::Join(item.parents, ".") : item.fullname();
+      const int line = LineOf(body, name, isSection);
+      throw CLI::ConfigError(fmt::format("{}{}: there is no {} '{}'", parser_.get_config_ptr()->as<std::string>(),
+                                         line > 0 ? fmt::format(":{}", line) : "", isSection ? "section" : "option",
+                                         name));
+    }
+    return items;
+  }
+
+ private:
+  /// Looked up as the parser looks it up.
+  bool IsOption(const CLI::ConfigItem& item) const {
+    if (!item.parents.empty()) return false;
+    return parser_.get_option_no_throw("--" + item.name) != nullptr ||
+           (item.name.size() == 1 && parser_.get_option_no_throw("-" + item.name) != nullptr) ||
+           parser_.get_option_no_throw(item.name) != nullptr;
+  }
+
+  const CLI::App& parser_;
+};
+
 void DeclareRun(CLI::App& parser, Options& options) {
   parser.add_option("--package", options.package, "The app package; by default the sample content")->type_name("DIR");
   parser.add_option("--device", options.device, "The phone's storage, made when missing")->type_name("DIR");
@@ -48,6 +115,7 @@ void DeclareRun(CLI::App& parser, Options& options) {
   parser.add_flag("--develop", options.develop, "The editor's development mode: the package is a source folder");
   parser.set_config("--config", "", "Any of these from a TOML file, which is where keys belong");
   parser.allow_config_extras(CLI::config_extras_mode::error);
+  parser.config_formatter(std::make_shared<ConfigFile>(parser));
 }
 
 void DeclarePhone(CLI::App& parser, Options& options) {

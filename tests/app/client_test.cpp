@@ -195,13 +195,23 @@ TEST_F(ClientTest, DevelopmentModeRunsFromTheSourceFolder) {
   EXPECT_THAT(TakeDownloads(), IsEmpty());
 }
 
+TEST_F(ClientTest, TheInputAndConfigFilesMayBeginWithAByteOrderMark) {
+  host::WriteFile(folder / "marked.toml", "\xEF\xBB\xBFlanguage = \"ru\"\n");
+  EXPECT_THAT(Play("\xEF\xBB\xBFwait updateBtn\nquit", {"--config", folder / "marked.toml"}),
+              HasSubstr("Selected:ru_ru"));
+}
+
 TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
   host::WriteFile(folder / "bad.toml", "no-such-option = 1");
+  host::WriteFile(folder / "typo.toml", "# The servers\n\nsever-list-host = \"localhost\"\n");
+  host::WriteFile(folder / "section.toml", "language = \"de\"\n[client]\nscreen = \"10x10\"\n");
   const std::tuple<const char*, std::vector<std::string>, const char*> cases[] = {
       {"quit", {"--nonsense"}, "--nonsense"},
       {"quit", {"--screen", "0x10"}, "--screen"},
       {"quit", {"--network", "pigeon"}, "--network"},
-      {"quit", {"--config", folder / "bad.toml"}, "no-such-option"},
+      {"quit", {"--config", folder / "bad.toml"}, "bad.toml:1: there is no option 'no-such-option'"},
+      {"quit", {"--config", folder / "typo.toml"}, "typo.toml:3: there is no option 'sever-list-host'"},
+      {"quit", {"--config", folder / "section.toml"}, "section.toml:2: there is no section 'client'"},
       {"wait a\n\ndrag list 1", {}, "input.txt:3: drag list 1: expected NAME DX DY"},
       {"dance", {}, "no such action"},
   };

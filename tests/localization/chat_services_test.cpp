@@ -1,5 +1,6 @@
 #include "engine/config/build_settings.h"
 #include "host/io/http_client.h"
+#include "localization/formats/culture_local_info.h"
 #include "services/local_services.h"
 #include "support/engine_test.h"
 
@@ -41,6 +42,18 @@ TEST_F(ChatServicesTest, NumbersAndDatesFollowTheCulture) {
   for (const char* call :
        {"SetCultureInfo('zz-ZZ')", "StampToDateTime('1.5')", "GetTimeLocalFormat('922337203685477580')"}) {
     EXPECT_NE(LuaError(fmt::format("culture:{}", call)), "") << call;
+  }
+}
+
+TEST_F(ChatServicesTest, AFormattedDateIsTheDayOfItsDateTimeEvenBeforeTheCalendarReform) {
+  CultureLocalInfo& culture = CultureLocalInfo::Instance();
+  culture.GetLocalFormat(0, "de-DE");
+  for (const char* stamp :
+       {"0", "-12219292800000", "-12219379200000", "-12219331380000", "-62135596800000", "253402300799999"}) {
+    const CultureLocalInfo::DateTime date = culture.StampToDateTime(stamp);
+    EXPECT_EQ(culture.GetTimeLocalFormat(stamp),
+              fmt::format("{:02}.{:02}.{} {:02}:{:02}", date.Day, date.Month, date.Year, date.Hour, date.Minute))
+        << stamp;
   }
 }
 

@@ -1,5 +1,8 @@
 #include "localization/formats/culture_info.h"
 
+#include <limits>
+
+#include <unicode/gregocal.h>
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
 
@@ -87,6 +90,13 @@ std::string CultureInfo::FormatDateTime(std::int64_t milliseconds) const {
   UErrorCode status = U_ZERO_ERROR;
   icu::SimpleDateFormat format(pattern, locale, status);
   Check(status);
+  // The calendar would turn Julian before 15 October 1582, and name days ten or more off those of the date-time.
+  std::unique_ptr<icu::Calendar> calendar(format.getCalendar()->clone());
+  if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar.get())) {
+    gregorian->setGregorianChange(-std::numeric_limits<UDate>::max(), status);
+    Check(status);
+  }
+  format.adoptCalendar(calendar.release());
   format.setTimeZone(*icu::TimeZone::getGMT());
   icu::UnicodeString text;
   return ToUtf8(format.format(static_cast<UDate>(milliseconds), text));

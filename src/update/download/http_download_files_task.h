@@ -36,15 +36,19 @@ class HttpDownloadFilesTask final : public CoroutineTask {
   int MaxLoadingSession() const { return m_MaxLoadingSession; }
   void SetMaxLoadingSession(int count) { m_MaxLoadingSession = std::max(count, 1); }
 
+  /// The sum of the stated sizes.
   std::int64_t TotalFileSize() const { return m_TotalFileSize; }
   int TotalFileCount() const { return m_TotalFileCount; }
   int ProcessFileCount() const { return m_DownloadFileCount; }
   /// Of the completed files.
   std::int64_t Processbytes() const { return m_CompletedSize; }
-  float Process() const { return DownloadFraction(m_CompletedSize, m_TotalFileSize); }
+  /// The fractions, as of the last step, never fall, and reach 1 only once every file has arrived. They measure against
+  /// the stated sizes, each grown to what its download has brought beyond it; when no file states a size, they count
+  /// the files that have arrived.
+  float Process() const { return m_Process; }
   /// With what the running downloads had at the last step.
   std::int64_t ProcessbytesExact() const { return m_DownloadSize; }
-  float ProcessExact() const { return DownloadFraction(m_DownloadSize, m_TotalFileSize); }
+  float ProcessExact() const { return m_ProcessExact; }
 
   bool Success() const { return Finished() && m_ErrorList.empty() && m_DownloadFileCount == m_TotalFileCount; }
   const std::vector<std::string>& ErrorList() const { return m_ErrorList; }
@@ -59,11 +63,17 @@ class HttpDownloadFilesTask final : public CoroutineTask {
   bool LoadProcess();
   void ProcessLoadingSession();
   void Collect(const HttpDownloadTask& download);
+  void UpdateFractions(std::int64_t runningOverrun);
   void AddLoadSession();
 
   std::int64_t m_TotalFileSize = 0;
   std::int64_t m_DownloadSize = 0;
   std::int64_t m_CompletedSize = 0;
+  /// The stated sizes, none taken as less than 0, and how far the completed files ran past theirs.
+  std::int64_t m_StatedSize = 0;
+  std::int64_t m_CompletedOverrun = 0;
+  float m_Process = 0;
+  float m_ProcessExact = 0;
   int m_TotalFileCount = 0;
   int m_DownloadFileCount = 0;
   std::vector<std::string> m_ErrorList;

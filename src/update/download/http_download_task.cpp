@@ -26,7 +26,18 @@ class BodyTooLong : public host::WebError {
       : WebError(host::WebExceptionStatus::Other, fmt::format("The body is longer than the {} bytes allowed", limit)) {}
 };
 
+/// The most that the progress shows before the end: it rounds to 99.99%, and stays below every step that waits for 1.
+constexpr float kShortOfWhole = 0.9999f;
+
 }  // namespace
+
+float DownloadFraction(std::int64_t brought, std::int64_t stated, bool arrived) {
+  if (arrived) return 1;
+  // A stated size that is none, or less than none, says nothing of how much is still to come.
+  if (stated <= 0 || brought <= 0) return 0;
+  const double fraction = static_cast<double>(brought) / static_cast<double>(std::max(stated, brought));
+  return std::min(static_cast<float>(fraction), kShortOfWhole);
+}
 
 HttpDownloadTask::HttpDownloadTask(std::string internelURL, std::string localFilePath, std::string md5,
                                    std::int64_t filesize, std::string internetProxy)
@@ -98,7 +109,8 @@ std::string HttpDownloadTask::FetchToTemporary() {
           if (limit && std::ssize(block) > *limit - m_DownloadSize) throw BodyTooLong(*limit);
           file->Write(block);
           if (verify) md5.Add(block);
-          m_DownloadSize += std::ssize(block);
+          const std::int64_t written = m_DownloadSize += std::ssize(block);
+          if (written > m_FurthestSize) m_FurthestSize = written;
         });
   } catch (const BodyTooLong&) {
     // What came is no part of the file, so none of it stays behind, not even after the last attempt.

@@ -10,10 +10,10 @@
 
 namespace ZephonEngine {
 
-/// `done` over `total`; 0 when the total is.
-inline float DownloadFraction(std::int64_t done, std::int64_t total) {
-  return total == 0 ? 0 : static_cast<float>(static_cast<double>(done) / static_cast<double>(total));
-}
+/// How far a download has come, from 0 to 1: `brought` bytes over the `stated` size, where a download that runs past
+/// that size counts at what it has brought so far. It is 1 only once the download has `arrived`, and until then it
+/// stays short of what would show as 100%; without a stated size to measure by it stays 0. It grows with `brought`.
+float DownloadFraction(std::int64_t brought, std::int64_t stated, bool arrived);
 
 /// A worker job that fetches one URL into one file, in up to `Web_Retry_Count` attempts. The body goes to the target's
 /// name plus ".tmp", and takes the target's place, by one rename, only when it is whole and verified. Call it on the
@@ -33,7 +33,8 @@ class HttpDownloadTask final : public AsynTask {
   /// The bytes written in the current attempt.
   std::int64_t DownloadSize() const { return m_DownloadSize; }
   std::int64_t Processbytes() const { return m_DownloadSize; }
-  float Process() const { return DownloadFraction(m_DownloadSize, m_FileSize); }
+  /// Measured by the attempt that came furthest, so that a retry does not set it back.
+  float Process() const { return DownloadFraction(m_FurthestSize, m_FileSize, IsDone() && m_Success); }
 
   bool Success() const { return m_Success; }
   /// Empty while the job runs, and after a success.
@@ -57,6 +58,8 @@ class HttpDownloadTask final : public AsynTask {
   const std::string m_URL;
   const std::string m_InternetProxy;
   std::atomic<std::int64_t> m_DownloadSize{0};
+  /// The most bytes that any attempt has written.
+  std::atomic<std::int64_t> m_FurthestSize{0};
   std::atomic<bool> m_Success{false};
   std::atomic<host::WebExceptionStatus> m_WebExceptionStatus{host::WebExceptionStatus::Success};
   std::string m_Error;

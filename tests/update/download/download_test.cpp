@@ -129,6 +129,75 @@ TEST_F(DownloadTest, ABatchCountsRunningBytesAndKeepsToItsLimit) {
                                     Writable("c") + " " + Digest("c")));
 }
 
+// The server's sizes are a guide only. Whatever they say, the figures stay within 0 and 1, never fall, and reach 1 only
+// once every file has arrived; here "b" stalls halfway while the other two arrive.
+TEST_F(DownloadTest, ProgressIsBoundedWhateverSizesTheServerStates) {
+  constexpr float kNearlyWhole = 0.9999f;
+  const struct {
+    const char* sizes;
+    std::int64_t a, b, c;
+    float process, exact;
+  } cases[] = {
+      {"right", kSize, kSize, kSize, 2.0f / 3, 5.0f / 6},
+      // Files that run past their sizes count at what they have brought.
+      {"too small", kSize / 2, kSize / 2, kSize / 2, 0.8f, kNearlyWhole},
+      {"mixed", kSize, 0, -1, 0.8f, kNearlyWhole},
+      // With no size to go by, the files are counted.
+      {"none", 0, 0, 0, 2.0f / 3, 2.0f / 3},
+      {"negative", -kSize, -kSize, -kSize, 2.0f / 3, 2.0f / 3},
+  };
+  for (const auto& [sizes, a, b, c, process, exact] : cases) {
+    SCOPED_TRACE(sizes);
+    server.ClearFaults();
+    server.Inject({.kind = Kind::StallInBody, .path_part = "b"});
+    const auto batch = std::make_shared<HttpDownloadFilesTask>();
+    for (const auto& [name, size] : {std::pair{"a", a}, {"b", b}, {"c", c}}) {
+      batch->AddFileInfo(server.Url() + name, Writable(name), Digest(name), size, "");
+    }
+    batch->SetMaxLoadingSession(3);
+    std::vector<float> processes, exacts;
+    batch->ProcessEvent.Add([&](host::Object*) {
+      processes.push_back(batch->Process());
+      exacts.push_back(batch->ProcessExact());
+    });
+    batch->Run();
+    ASSERT_TRUE(RunUntil(
+        [&] { return batch->ProcessFileCount() == 2 && batch->ProcessbytesExact() == 2 * kSize + kSize / 2; }));
+    EXPECT_FLOAT_EQ(batch->Process(), process);
+    EXPECT_FLOAT_EQ(batch->ProcessExact(), exact);
+
+    server.ClearFaults();
+    ASSERT_TRUE(RunUntil([&] { return batch->Finished(); }));
+    ASSERT_TRUE(batch->Success());
+    EXPECT_EQ(batch->Process(), 1);
+    EXPECT_EQ(batch->ProcessExact(), 1);
+    for (const std::vector<float>* seen : {&processes, &exacts}) {
+      EXPECT_TRUE(std::ranges::is_sorted(*seen));
+      EXPECT_GE(seen->front(), 0);
+      EXPECT_LE(seen->back(), kNearlyWhole);
+    }
+  }
+}
+
+TEST_F(DownloadTest, ASingleDownloadsProgressIsBoundedWhateverSizeTheServerStates) {
+  for (const auto& [size, halfway] :
+       {std::pair{std::int64_t{kSize}, 0.5f}, {kSize / 2, 0.9999f}, {0, 0.0f}, {-5, 0.0f}}) {
+    SCOPED_TRACE(size);
+    server.ClearFaults();
+    server.Inject({.kind = Kind::StallInBody});
+    const auto task =
+        std::make_shared<HttpDownloadSingleTask>(server.Url() + "a", Writable("a"), Digest("a"), size, "");
+    task->Run();
+    ASSERT_TRUE(RunUntil([&] { return task->Processbytes() == kSize / 2; }));
+    EXPECT_FLOAT_EQ(task->Process(), halfway);
+
+    server.ClearFaults();
+    ASSERT_TRUE(RunUntil([&] { return task->Finished(); }));
+    ASSERT_TRUE(task->Success());
+    EXPECT_EQ(task->Process(), 1);
+  }
+}
+
 TEST_F(DownloadTest, ARetryWaitsForTheFailedBatchsDownloadOfTheSameFile) {
   server.Inject({.kind = Kind::StallInBody, .path_part = "a", .times = 1});
   const auto failed = Batch({"a"});
