@@ -4,6 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <fmt/core.h>
+#include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
@@ -50,12 +52,44 @@ void WritePem(const std::string& path, host::FunctionRef<int(BIO*)> write) {
   if (!file || !write(file.get()) || BIO_flush(file.get()) != 1) throw std::runtime_error("cannot write " + path);
 }
 
+/// Refuses any passphrase, where OpenSSL would otherwise ask for one on the terminal.
+int NoPassphrase(char*, int, int, void*) { return 0; }
+
+template <class T>
+Owned<T> ReadPem(const std::string& path, T* (*read)(BIO*, T**, pem_password_cb*, void*), void (*free)(T*)) {
+  const Owned<BIO> file(BIO_new_file(path.c_str(), "r"), BIO_free_all);
+  Owned<T> object(file ? read(file.get(), nullptr, NoPassphrase, nullptr) : nullptr, free);
+  // What failed is reported by the caller; the queue would otherwise be read as the next TLS error.
+  ERR_clear_error();
+  return object;
+}
+
+/// Throws `std::runtime_error`, naming the file at fault and how to recover, unless the two files are a certificate
+/// and its key.
+void RequireUsable(const Certificate& files) {
+  const auto damaged = [&](const std::string& file, std::string_view fault) {
+    return std::runtime_error(fmt::format("{} {}; remove it and {}, and both are made again at the next start", file,
+                                          fault, file == files.key_file ? files.certificate_file : files.key_file));
+  };
+  const Owned<X509> certificate = ReadPem(files.certificate_file, PEM_read_bio_X509, X509_free);
+  if (!certificate) throw damaged(files.certificate_file, "holds no readable certificate");
+  const Owned<EVP_PKEY> key = ReadPem(files.key_file, PEM_read_bio_PrivateKey, EVP_PKEY_free);
+  if (!key) throw damaged(files.key_file, "holds no readable private key");
+  if (X509_check_private_key(certificate.get(), key.get()) != 1) {
+    ERR_clear_error();
+    throw damaged(files.key_file, "is not the key of " + files.certificate_file);
+  }
+}
+
 }  // namespace
 
 Certificate Certificate::In(const std::string& folder) {
   namespace fs = std::filesystem;
   const Certificate files{folder + "/certificate.pem", folder + "/key.pem"};
-  if (host::FileExists(files.certificate_file) && host::FileExists(files.key_file)) return files;
+  if (host::FileExists(files.certificate_file) && host::FileExists(files.key_file)) {
+    RequireUsable(files);
+    return files;
+  }
 
   const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   Require(key != nullptr);

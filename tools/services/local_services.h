@@ -18,7 +18,8 @@ namespace services {
 class LocalServices {
  public:
   struct Options {
-    /// What the packer wrote for a content server. It may be filled later, followed by a call of `Publish`.
+    /// What the packer wrote for a content server. It may be filled, and packed again, at any time: the server list
+    /// names the indices of its `release.json` as it is at each request.
     std::string published_folder;
     /// Where the certificate is kept.
     std::string state_folder;
@@ -30,8 +31,10 @@ class LocalServices {
   /// Throws `std::exception`.
   explicit LocalServices(Options options);
 
-  /// Offers one server, with the release that the published folder holds now. `changes` replace fields of its record,
-  /// as in `{{"IsHangUp", "true"}}`.
+  /// Offers one server, with the release that the published folder holds at each request. `changes` replace fields of
+  /// its record, as in `{{"IsHangUp", "true"}}`, in place of those of the last call. Throws `std::invalid_argument` for
+  /// a field that the record does not have, and `std::runtime_error`, naming the file and the field at fault, when the
+  /// release cannot be read now; either leaves the last call in force.
   void Publish(const ServerRecord& changes = {});
 
   /// What points a client at these services, by the names of its command-line options.
@@ -45,6 +48,10 @@ class LocalServices {
   HttpServer api;
   HttpServer content;
   EchoServer game;
+
+ private:
+  void Offer(const ServerRecord& changes);
+  ServerRecord BaseRecord() const;
 };
 
 }  // namespace services

@@ -1,5 +1,9 @@
 #include "services/server_list_service.h"
 
+#include <cstdio>
+
+#include <fmt/core.h>
+
 #include "host/base/json.h"
 #include "host/io/digest.h"
 #include "host/io/url.h"
@@ -12,22 +16,40 @@ using host::Value;
 constexpr std::string_view kSignKey = "sign=";
 constexpr int kOk = 200;
 constexpr int kForbidden = 403;
+constexpr int kServerError = 500;
 
 std::string Md5Text(std::string_view text) { return host::ToHex(host::Md5::Of(text)); }
 
 }  // namespace
 
 void ServerListService::SetServers(std::vector<ServerRecord> servers) {
+  SetSource([servers = std::move(servers)] { return servers; });
+}
+
+void ServerListService::SetSource(Source source) {
   const std::lock_guard lock(mutex_);
-  servers_ = std::move(servers);
+  source_ = std::move(source);
 }
 
 Response ServerListService::Answer(const Request& request) const {
   if (!IsSigned(host::PercentDecode(request.query))) return {.status = kForbidden, .body = "wrong signature"};
 
-  const std::lock_guard lock(mutex_);
+  Source source;
+  {
+    const std::lock_guard lock(mutex_);
+    source = source_;
+  }
+  std::vector<ServerRecord> records;
+  try {
+    records = source();
+  } catch (const std::exception& error) {
+    // Whoever runs the services sees it, not only the client that was refused.
+    fmt::print(stderr, "palemoor-services: {}\n", error.what());
+    std::fflush(stderr);
+    return {.status = kServerError, .body = error.what()};
+  }
   Value::List servers;
-  for (const ServerRecord& record : servers_) servers.emplace_back(Value::Map(record.begin(), record.end()));
+  for (const ServerRecord& record : records) servers.emplace_back(Value::Map(record.begin(), record.end()));
   return {.body = host::ToJson(Value::Map{{"status", kOk}, {"data", Value::Map{{"servers", std::move(servers)}}}})};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,9 +19,16 @@ class ServerListService {
  public:
   static constexpr const char* kPath = "/v1/serverlists";
 
+  /// Makes the servers of one answer, on the server's threads, several at a time. A `std::exception` that it throws
+  /// refuses the request with status 500 and the error's text, which also goes to standard error.
+  using Source = std::function<std::vector<ServerRecord>()>;
+
   explicit ServerListService(std::string app_id) : app_id_(std::move(app_id)) {}
 
+  /// The same servers in every answer from now on.
   void SetServers(std::vector<ServerRecord> servers);
+  /// Servers made anew for every answer from now on.
+  void SetSource(Source source);
 
   Response Answer(const Request& request) const;
 
@@ -29,7 +37,7 @@ class ServerListService {
 
   const std::string app_id_;
   mutable std::mutex mutex_;
-  std::vector<ServerRecord> servers_;
+  Source source_ = [] { return std::vector<ServerRecord>(); };
 };
 
 }  // namespace services
