@@ -70,8 +70,10 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
-    Serve(options, {changes.begin(), changes.end()},
-          config_file.empty() ? options.state_folder + "/client.toml" : config_file);
+    services::ServerRecord record;
+    // The last of several values for one field holds, as with any repeated option.
+    for (const auto& [key, value] : changes) record[key] = value;
+    Serve(options, record, config_file.empty() ? options.state_folder + "/client.toml" : config_file);
     return 0;
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : kBadInput;

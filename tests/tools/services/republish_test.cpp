@@ -73,8 +73,9 @@ class RepublishTest : public testing::Test {
 
 TEST_F(RepublishTest, EachReleasePackedWhileTheServicesRunReachesTheNextStart) {
   const std::string config = folder / "client.toml";
-  test::Process services(
-      {test::BuildPath("bin/palemoor-services"), published, "--state", folder / "state", "--client-config", config});
+  // Of two values for one field the last holds: a first that held would keep every client at the maintenance panel.
+  test::Process services({test::BuildPath("bin/palemoor-services"), published, "--state", folder / "state",
+                          "--client-config", config, "--set", "IsHangUp", "true", "--set", "IsHangUp", "false"});
   ASSERT_TRUE(services.AwaitOutput("client options"));
 
   const std::pair<packer::FileTree, const char*> releases[] = {
