@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -22,7 +23,11 @@ constexpr const char* kMark = ".packed";
 /// this; a hidden name keeps it out of the way of anything that lists the parent.
 constexpr const char* kStagingSuffix = ".packing";
 
-fs::path Resolved(const std::string& path) { return fs::weakly_canonical(fs::absolute(path)); }
+/// Absolute, with links resolved as far as they exist, and without a trailing "/", which would leave it no name.
+fs::path Resolved(const std::string& path) {
+  fs::path resolved = fs::weakly_canonical(fs::absolute(path));
+  return resolved.has_filename() ? resolved : resolved.parent_path();
+}
 
 bool Contains(const fs::path& outer, const fs::path& inner) {
   const auto [outer_end, inner_end] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());

@@ -1,5 +1,8 @@
 #include "packer/packer.h"
 
+#include <filesystem>
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "engine/config/engine_config.h"

@@ -108,6 +108,7 @@ TEST_F(PackFoldersTest, WhatTheClientCouldNotLoadAndOverlappingFoldersAreRefused
   const std::string case_source = folder / "case";
   const Case cases[] = {
       {"", "", {case_source, "--package", package, "--published", package}, {"--package", "--published", package}},
+      {"", "", {case_source, "--package", package, "--published", folder / "./package/"}, {package, "package/"}},
       {"", "", {case_source, "--package", package, "--published", package + "/in"}, {package, package + "/in"}},
       {"", "", {case_source, "--package", case_source + "/out"}, {case_source, case_source + "/out"}},
       {"", "", {case_source, "--package", folder.Path()}, {case_source, folder.Path()}},
