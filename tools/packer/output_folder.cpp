@@ -1,8 +1,8 @@
 #include "packer/output_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
