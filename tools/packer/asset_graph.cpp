@@ -17,11 +17,11 @@ void ForEachText(const host::Value& value, host::FunctionRef<void(const std::str
 
 }  // namespace
 
-AssetGraph::AssetGraph(const FileTree& assets) {
+AssetGraph::AssetGraph(const SourceTree& assets) {
   for (const auto& asset : assets) {
     if (!host::IsDocument(asset.first)) continue;
     try {
-      ForEachText(host::ParseAsset(asset.first, asset.second).json, [&](const std::string& text) {
+      ForEachText(host::ParseAsset(asset.first, asset.second.Read()).json, [&](const std::string& text) {
         if (text != asset.first && assets.contains(text) && !host::IsScene(text)) ++references_[asset.first][text];
       });
     } catch (const host::ValueError& error) {

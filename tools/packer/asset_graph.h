@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "packer/file_tree.h"
+#include "packer/source_tree.h"
 
 namespace packer {
 
@@ -16,7 +16,7 @@ class AssetGraph {
   using References = std::map<std::string, int>;
 
   /// Throws `PackError` for a document that is not JSON.
-  explicit AssetGraph(const FileTree& assets);
+  explicit AssetGraph(const SourceTree& assets);
 
   /// Only the assets that refer to something are listed.
   const std::map<std::string, References>& All() const { return references_; }

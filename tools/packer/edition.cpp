@@ -25,7 +25,8 @@ constexpr const char* kScriptFolder = "Lua";
 constexpr const char* kLooseFolder = "loose";
 
 /// The indices are ASCII and escape nothing, and a digest goes before a name's extension.
-void RequireListable(const FileTree& files) {
+template <class Tree>
+void RequireListable(const Tree& files) {
   const auto is_plain = [](char c) {
     return c >= ' ' && c <= '~' && std::string_view(",:;|").find(c) == std::string_view::npos;
   };
@@ -62,7 +63,7 @@ std::string ScriptIndex(const FileTree& scripts) {
 }
 
 /// A load opens only the bundles that its own bundle lists, so the list covers indirect references too.
-void ListContents(const FileTree& bundle, const AssetGraph& graph, const Manifest& manifest,
+void ListContents(const SourceTree& bundle, const AssetGraph& graph, const Manifest& manifest,
                   ZephonEngine::AssetFileInfo& record) {
   std::vector<std::string> names;
   std::set<std::string> reached;
@@ -80,24 +81,31 @@ void ListContents(const FileTree& bundle, const AssetGraph& graph, const Manifes
 
 }  // namespace
 
-Edition::Edition(const FileTree& source) : manifest(Manifest::Of(source)), files(Below(source, kLooseFolder)) {
-  FileTree assets = Below(source, kAssetFolder);
+Edition::Edition(const SourceTree& source, Store& store, Progress& progress, std::string_view what)
+    : manifest(Manifest::Of(source)) {
+  for (const auto& [name, file] : Below(source, kLooseFolder)) files[name] = store.Copy(file, true);
+  SourceTree assets = Below(source, kAssetFolder);
   RequireListable(assets);
-  scripts = Below(assets, kScriptFolder);
+  for (const auto& [name, file] : Below(assets, kScriptFolder)) scripts[name] = file.Read();
   script_index = ScriptIndex(scripts);
   for (const auto& [name, bytes] : scripts) assets.erase(FileUtil::PathCombine(kScriptFolder, name));
 
   const AssetGraph graph(assets);
-  std::map<std::string, FileTree> bundles;
-  for (auto& [name, bytes] : assets) bundles[manifest.BundleOf(name)][name] = std::move(bytes);
-  for (const auto& [name, bundle] : bundles) files[name] = host::BundleFile::Write(EngineConfig::Assets_Prefix, bundle);
-  files[EngineConfig::DependenceIndices_Path] = DependenceIndex(graph);
+  std::map<std::string, SourceTree> bundles;
+  for (const auto& [name, file] : assets) bundles[manifest.BundleOf(name)].emplace(name, file);
+  progress.Stage(fmt::format("bundling {} {} assets into {} bundles", what, assets.size(), bundles.size()),
+                 static_cast<int>(bundles.size()));
+  for (const auto& [name, bundle] : bundles) {
+    files[name] = store.Bundle(name, EngineConfig::Assets_Prefix, bundle);
+    progress.Step();
+  }
+  files[EngineConfig::DependenceIndices_Path] = Store::Of(DependenceIndex(graph));
   RequireListable(files);
 
-  for (const auto& [name, bytes] : files) {
+  for (const auto& [name, content] : files) {
     ZephonEngine::AssetFileInfo record(name);
-    record.SetMd5(FileUtil::GetMD5OfBytes(bytes));
-    record.SetSize(static_cast<int>(bytes.size()));
+    record.SetMd5(content->md5);
+    record.SetSize(static_cast<int>(content->size));
     if (bundles.contains(name)) ListContents(bundles.at(name), graph, manifest, record);
     file_index += record.ToCsv() + '\n';
   }

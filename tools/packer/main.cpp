@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
@@ -25,12 +26,14 @@ int main(int argc, char** argv) {
     return options.exit(error) == 0 ? 0 : kBadInput;
   }
 
+  // A write beyond a limit on file sizes then fails as on a full disk, and the pack can say so and clean up.
+  std::signal(SIGXFSZ, SIG_IGN);
+  packer::ConsoleProgress progress(stderr);
   try {
     const host::World world;
-    const packer::Packed packed = packer::Pack(packer::ReadTree(source));
-    packer::ReplaceTree(package, packed.package);
-    if (!published.empty()) packer::ReplaceTree(published, packed.published);
+    packer::PackFolders(source, package, published, progress);
   } catch (const std::exception& error) {
+    progress.End();
     std::fprintf(stderr, "palemoor-pack: %s\n", error.what());
     return kBadInput;
   }

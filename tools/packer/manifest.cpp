@@ -33,11 +33,11 @@ void ReadSetting(Manifest& manifest, const std::string& name, const host::Value&
 
 }  // namespace
 
-Manifest Manifest::Of(const FileTree& source) {
+Manifest Manifest::Of(const SourceTree& source) {
   Manifest manifest;
   if (const auto file = source.find(kFileName); file != source.end()) {
     try {
-      const host::Value json = host::ParseJson(file->second);
+      const host::Value json = host::ParseJson(file->second.Read());
       for (const auto& [name, value] : json.AsMap()) ReadSetting(manifest, name, value);
     } catch (const host::ValueError& error) {
       throw PackError(fmt::format("{}: {}", kFileName, error.what()));

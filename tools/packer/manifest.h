@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "packer/file_tree.h"
+#include "packer/source_tree.h"
 
 namespace packer {
 
@@ -13,7 +13,7 @@ struct Manifest {
   static constexpr const char* kFileName = "pack.json";
 
   /// Throws `PackError`.
-  static Manifest Of(const FileTree& source);
+  static Manifest Of(const SourceTree& source);
 
   /// The bundle that an asset goes into.
   std::string BundleOf(const std::string& asset) const;

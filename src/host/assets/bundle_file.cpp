@@ -24,6 +24,16 @@ std::string BundleFile::Write(std::string_view root, const std::map<std::string,
   return std::string(kHeader) + writer.Finish();
 }
 
+BundleFile::Writer::Writer(std::string path, std::string_view root) : archive_(std::move(path), std::string(kHeader)) {
+  archive_.Add(kRootEntry, std::string(root), ZipWriter::kStore);
+}
+
+void BundleFile::Writer::Add(const std::string& name, std::string bytes) { archive_.Add(name, std::move(bytes)); }
+
+void BundleFile::Writer::AddFile(const std::string& name, const std::string& path) { archive_.AddFile(name, path); }
+
+void BundleFile::Writer::Finish() { archive_.Finish(); }
+
 std::shared_ptr<const BundleFile> BundleFile::Open(const std::string& path, std::uint64_t offset) {
   std::error_code error;
   if (std::filesystem::file_size(path, error) > kSmallFileSize && !error) {

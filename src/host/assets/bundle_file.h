@@ -20,6 +20,22 @@ class BundleFile {
   /// A whole file. `assets` maps names to bytes; the same input gives the same bytes.
   static std::string Write(std::string_view root, const std::map<std::string, std::string>& assets);
 
+  /// Writes a bundle into a file as it goes, taking each asset from memory or from a file of its own. The same assets
+  /// give the bytes that `Write` gives. One thread at a time; every failure is a `ZipError`.
+  class Writer {
+   public:
+    Writer(std::string path, std::string_view root);
+
+    /// Assets must come in the order of their names.
+    void Add(const std::string& name, std::string bytes);
+    void AddFile(const std::string& name, const std::string& path);
+    /// Creates or truncates the file, and writes it whole. A failure may leave it behind.
+    void Finish();
+
+   private:
+    ZipWriter archive_;
+  };
+
   /// Both check every entry, so that damage shows while another copy of the bundle can still be tried.
   static std::shared_ptr<const BundleFile> Open(const std::string& path, std::uint64_t offset);
   static std::shared_ptr<const BundleFile> FromMemory(std::string bytes);

@@ -1,8 +1,13 @@
 #include "host/io/zip_archive.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "host/io/bounded_append.h"
@@ -47,6 +52,177 @@ std::string ReadAll(zip_source* source) {
   zip_source_close(source);
   return bytes;
 }
+
+/// What a source callback reports, in the way that the library expects it.
+struct SourceError {
+  SourceError() { zip_error_init(&error); }
+  ~SourceError() { zip_error_fini(&error); }
+
+  zip_int64_t Set(int code, int system_error = 0) {
+    zip_error_set(&error, code, system_error);
+    return -1;
+  }
+  zip_int64_t ToData(void* data, zip_uint64_t length) { return zip_error_to_data(&error, data, length); }
+
+  zip_error_t error;
+};
+
+/// The bytes of an entry, read from a file only while the archive is written. It states what a buffer would, so that
+/// an entry comes out the same from either.
+class FileInput {
+ public:
+  FileInput(std::string path, std::uint64_t size) : path_(std::move(path)), size_(size), created_(std::time(nullptr)) {}
+  ~FileInput() { Close(); }
+
+  static zip_int64_t Call(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    return static_cast<FileInput*>(self)->Handle(data, length, command);
+  }
+
+ private:
+  zip_int64_t Handle(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    switch (command) {
+      case ZIP_SOURCE_OPEN:
+        descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        offset_ = 0;
+        return descriptor_ < 0 ? error_.Set(ZIP_ER_OPEN, errno) : 0;
+      case ZIP_SOURCE_READ: {
+        const zip_uint64_t wanted = std::min<zip_uint64_t>(length, size_ - std::min(offset_, size_));
+        ssize_t count;
+        while ((count = ::pread(descriptor_, data, wanted, static_cast<off_t>(offset_))) < 0 && errno == EINTR) {
+        }
+        if (count < 0) return error_.Set(ZIP_ER_READ, errno);
+        offset_ += count;
+        return count;
+      }
+      case ZIP_SOURCE_CLOSE:
+        Close();
+        return 0;
+      case ZIP_SOURCE_STAT: {
+        zip_stat_t* const stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_.error);
+        if (!stat) return -1;
+        stat->valid =
+            ZIP_STAT_MTIME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+        stat->mtime = created_;
+        stat->size = stat->comp_size = size_;
+        stat->comp_method = ZIP_CM_STORE;
+        stat->encryption_method = ZIP_EM_NONE;
+        return sizeof(zip_stat_t);
+      }
+      case ZIP_SOURCE_SEEK: {
+        const zip_int64_t offset = zip_source_seek_compute_offset(offset_, size_, data, length, &error_.error);
+        if (offset < 0) return -1;
+        offset_ = offset;
+        return 0;
+      }
+      case ZIP_SOURCE_TELL:
+        return static_cast<zip_int64_t>(offset_);
+      case ZIP_SOURCE_ERROR:
+        return error_.ToData(data, length);
+      case ZIP_SOURCE_FREE:
+        delete this;
+        return 0;
+      case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_SEEKABLE;
+      default:
+        return error_.Set(ZIP_ER_OPNOTSUPP);
+    }
+  }
+
+  void Close() {
+    if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+  }
+
+  const std::string path_;
+  const std::uint64_t size_;
+  const std::time_t created_;
+  int descriptor_ = -1;
+  std::uint64_t offset_ = 0;
+  SourceError error_;
+};
+
+/// Where the library writes an archive that goes into a file after a header of ours. It goes back to fill in each
+/// entry's local header, so positions are kept here, counted from the archive's start.
+class FileOutput {
+ public:
+  FileOutput(std::string path, std::string header) : path_(std::move(path)), header_(std::move(header)) {}
+  ~FileOutput() { Close(); }
+
+  static zip_int64_t Call(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    return static_cast<FileOutput*>(self)->Handle(data, length, command);
+  }
+
+ private:
+  zip_int64_t Handle(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    switch (command) {
+      case ZIP_SOURCE_STAT:
+        // There is nothing yet, which the library takes for a new archive.
+        return error_.Set(ZIP_ER_READ, ENOENT);
+      case ZIP_SOURCE_BEGIN_WRITE:
+        descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) return error_.Set(ZIP_ER_OPEN, errno);
+        position_ = end_ = 0;
+        return WriteAt(header_.data(), header_.size(), 0) < 0 ? -1 : 0;
+      case ZIP_SOURCE_WRITE: {
+        if (WriteAt(data, length, header_.size() + position_) < 0) return -1;
+        position_ += length;
+        end_ = std::max(end_, position_);
+        return static_cast<zip_int64_t>(length);
+      }
+      case ZIP_SOURCE_SEEK_WRITE: {
+        const zip_int64_t position = zip_source_seek_compute_offset(position_, end_, data, length, &error_.error);
+        if (position < 0) return -1;
+        position_ = position;
+        return 0;
+      }
+      case ZIP_SOURCE_TELL_WRITE:
+        return static_cast<zip_int64_t>(position_);
+      case ZIP_SOURCE_COMMIT_WRITE:
+        return Close() ? 0 : -1;
+      case ZIP_SOURCE_ROLLBACK_WRITE:
+        Close();
+        return 0;
+      case ZIP_SOURCE_REMOVE:
+        ::unlink(path_.c_str());
+        return 0;
+      case ZIP_SOURCE_ERROR:
+        return error_.ToData(data, length);
+      case ZIP_SOURCE_FREE:
+        delete this;
+        return 0;
+      case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_WRITABLE;
+      default:
+        return error_.Set(ZIP_ER_OPNOTSUPP);
+    }
+  }
+
+  zip_int64_t WriteAt(const void* data, std::size_t length, std::uint64_t offset) {
+    const char* bytes = static_cast<const char*>(data);
+    while (length > 0) {
+      const ssize_t written = ::pwrite(descriptor_, bytes, length, static_cast<off_t>(offset));
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) return error_.Set(ZIP_ER_WRITE, errno);
+      bytes += written;
+      length -= written;
+      offset += written;
+    }
+    return 0;
+  }
+
+  bool Close() {
+    if (descriptor_ < 0) return true;
+    if (::close(std::exchange(descriptor_, -1)) == 0) return true;
+    error_.Set(ZIP_ER_WRITE, errno);
+    return false;
+  }
+
+  const std::string path_;
+  const std::string header_;
+  int descriptor_ = -1;
+  std::uint64_t position_ = 0;
+  std::uint64_t end_ = 0;
+  SourceError error_;
+};
 
 }  // namespace
 
@@ -133,12 +309,50 @@ ZipWriter::ZipWriter(Dates dates)
   zip_source_keep(output_.get());
 }
 
+ZipWriter::ZipWriter(std::string path, std::string header, Dates dates)
+    : dates_(dates),
+      path_(std::move(path)),
+      header_(std::move(header)),
+      output_(nullptr, zip_source_free),
+      archive_(nullptr, zip_discard) {
+  OpenError error;
+  auto* const output = new FileOutput(path_, header_);
+  output_.reset(zip_source_function_create(FileOutput::Call, output, &error));
+  if (!output_) {
+    delete output;
+    Fail("cannot create", path_, &error);
+  }
+  archive_.reset(zip_open_from_source(output_.get(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+  if (!archive_) Fail("cannot create", path_, &error);
+  zip_source_keep(output_.get());
+}
+
 void ZipWriter::Add(const std::string& name, std::string bytes, int level) {
   zip* const archive = Archive();
-  if (level < kStore || level > kBestLevel) throw ZipError(fmt::format("no such compression level: {}", level));
-
   const std::string& content = contents_.emplace_back(std::move(bytes));
-  zip_source* const source = Created(zip_source_buffer(archive, content.data(), content.size(), 0));
+  AddSource(name, Created(zip_source_buffer(archive, content.data(), content.size(), 0)), level);
+}
+
+void ZipWriter::AddFile(const std::string& name, const std::string& path, int level) {
+  zip* const archive = Archive();
+  std::error_code failure;
+  const std::uintmax_t size = std::filesystem::file_size(path, failure);
+  if (failure) throw ZipError(fmt::format("cannot add {}: {}: {}", name, path, failure.message()));
+  auto* const input = new FileInput(path, size);
+  zip_source* const source = zip_source_function(archive, FileInput::Call, input);
+  if (!source) {
+    delete input;
+    throw std::bad_alloc();
+  }
+  AddSource(name, source, level);
+}
+
+void ZipWriter::AddSource(const std::string& name, zip_source* source, int level) {
+  zip* const archive = Archive();
+  if (level < kStore || level > kBestLevel) {
+    zip_source_free(source);
+    throw ZipError(fmt::format("no such compression level: {}", level));
+  }
   const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_GUESS);
   if (index < 0) {
     zip_source_free(source);
@@ -153,14 +367,22 @@ void ZipWriter::Add(const std::string& name, std::string bytes, int level) {
 
 std::string ZipWriter::Finish() {
   zip* const archive = Archive();
+  const std::string name = path_.empty() ? "the archive" : path_;
   if (zip_get_num_entries(archive, 0) == 0) {
     archive_.reset();
-    return std::string(kEndRecordSignature).append(kEndRecordSize - kEndRecordSignature.size(), '\0');
+    std::string empty = std::string(kEndRecordSignature).append(kEndRecordSize - kEndRecordSignature.size(), '\0');
+    if (path_.empty()) return empty;
+    try {
+      WriteFile(path_, header_ + empty);
+    } catch (const std::system_error& error) {
+      throw ZipError(fmt::format("cannot finish {}: {}", name, error.code().message()));
+    }
+    return "";
   }
-  if (zip_close(archive) != 0) Fail("cannot finish", "the archive", zip_get_error(archive));
+  if (zip_close(archive) != 0) Fail("cannot finish", name, zip_get_error(archive));
   std::ignore = archive_.release();  // Closing has freed it.
   contents_.clear();
-  return ReadAll(output_.get());
+  return path_.empty() ? ReadAll(output_.get()) : "";
 }
 
 zip* ZipWriter::Archive() const {

@@ -59,8 +59,8 @@ class ZipReader {
   std::vector<ZipEntry> entries_;
 };
 
-/// Builds a zip archive in memory. The same entries in the same order give the same bytes, unless they are dated.
-/// One thread at a time. Every failure is a `ZipError`.
+/// Builds a zip archive in memory, or straight into a file. The same entries in the same order give the same bytes,
+/// whichever way they come and go, unless they are dated. One thread at a time. Every failure is a `ZipError`.
 class ZipWriter {
  public:
   static constexpr int kStore = 0;
@@ -71,16 +71,25 @@ class ZipWriter {
   enum class Dates { Fixed, Now };
 
   explicit ZipWriter(Dates dates = Dates::Fixed);
+  /// Writes `header` and then the archive into the file at `path`, which `Finish` creates or truncates. Neither the
+  /// archive nor its entries are held in memory. A failure may leave the file behind, for the caller to remove.
+  ZipWriter(std::string path, std::string header, Dates dates = Dates::Fixed);
 
   void Add(const std::string& name, std::string bytes, int level = kDefaultLevel);
+  /// The entry's bytes are read from the file while `Finish` writes the archive, so it must not change until then.
+  void AddFile(const std::string& name, const std::string& path, int level = kDefaultLevel);
 
-  /// The archive's bytes. The writer takes nothing more.
+  /// The archive's bytes, or nothing when it went into a file. The writer takes nothing more.
   std::string Finish();
 
  private:
   zip* Archive() const;
+  void AddSource(const std::string& name, zip_source* source, int level);
 
   const Dates dates_;
+  /// Empty for an archive in memory.
+  const std::string path_;
+  const std::string header_;
   std::deque<std::string> contents_;
   std::unique_ptr<zip_source, void (*)(zip_source*)> output_;
   std::unique_ptr<zip, void (*)(zip*)> archive_;

@@ -1,0 +1,119 @@
+#include <filesystem>
+#include <random>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/base/files.h"
+#include "host/io/digest.h"
+#include "host/io/zip_archive.h"
+#include "support/bench.h"
+#include "support/sandbox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr std::size_t kAssetSize = 200 * kMegabyte;
+constexpr int kRuns = 3;
+constexpr const char* kAssetName = "Corvane/Movie/Intro.mp4";
+
+void Require(bool condition, const char* failure) {
+  if (!condition) throw std::runtime_error(failure);
+}
+
+/// Bytes that do not compress, written piece by piece.
+void WriteNoise(const std::string& path, std::size_t size) {
+  std::mt19937_64 random;
+  std::vector<std::uint64_t> block(kMegabyte / sizeof(std::uint64_t));
+  host::OutputFile file(path);
+  for (std::size_t written = 0; written < size; written += kMegabyte) {
+    std::ranges::generate(block, random);
+    file.Write({reinterpret_cast<const char*>(block.data()), kMegabyte});
+  }
+  file.Close();
+}
+
+/// A copy of the sample's source, with the noise as one more asset when it is given.
+std::string SampleSource(const std::string& folder, const std::string& noise = "") {
+  fs::copy(fs::canonical(test::BuildPath("source")), folder, fs::copy_options::recursive);
+  if (!noise.empty()) {
+    fs::create_directories(fs::path(folder + "/" + kAssetName).parent_path());
+    fs::create_hard_link(noise, folder + "/" + kAssetName);
+  }
+  return folder;
+}
+
+/// The packer run on a source into two folders beside it: the seconds it took and its peak resident megabytes.
+std::pair<double, double> Pack(const std::string& source) {
+  std::vector<std::string> words{test::BuildPath("bin/palemoor-pack"),
+                                 source,
+                                 "--package",
+                                 source + ".package",
+                                 "--published",
+                                 source + ".published"};
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t process = 0;
+  const auto start = std::chrono::steady_clock::now();
+  const int failure = posix_spawn(&process, arguments.front(), &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  Require(failure == 0, "the packer did not start");
+  int status = 0;
+  rusage usage{};
+  Require(wait4(process, &status, 0, &usage) == process, "the packer was lost");
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  Require(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the pack failed");
+  constexpr double kKilobytesPerMegabyte = 1024;
+  return {seconds, usage.ru_maxrss / kKilobytesPerMegabyte};
+}
+
+class PackerBench {
+ public:
+  PackerBench() { WriteNoise(noise, kAssetSize); }
+
+  test::TempFolder folder;
+  const std::string noise = folder / "noise";
+};
+
+void PackerPeakForALargeAsset(benchmark::State& state) {
+  PackerBench bench;
+  const double demo = Pack(SampleSource(bench.folder / "demo")).second;
+  const double large = Pack(SampleSource(bench.folder / "large", bench.noise)).second;
+  bench::Report(state, "MB more at the packer's peak for a 200 MB asset than for demo/", large - demo, 64,
+                fmt::format("{:.1f} MB - {:.1f} MB", large, demo));
+}
+BENCHMARK(PackerPeakForALargeAsset)->Iterations(1);
+
+void PackerTimeForALargeAsset(benchmark::State& state) {
+  PackerBench bench;
+  const std::string demo = SampleSource(bench.folder / "demo");
+  const std::string large = SampleSource(bench.folder / "large", bench.noise);
+  const double without = bench::BestSeconds(kRuns, [&] { Pack(demo); });
+  const double with = bench::BestSeconds(kRuns, [&] { Pack(large); });
+
+  const std::string zip = bench.folder / "noise.zip";
+  const double baseline = bench::BestSeconds(kRuns, [&] {
+    host::ZipWriter writer(zip, "");
+    writer.AddFile("Intro.mp4", bench.noise);
+    writer.Finish();
+    benchmark::DoNotOptimize(host::Md5::OfFile(zip));
+    for (const char* copy : {"/first", "/second"}) {
+      fs::copy_file(zip, bench.folder.Path() + copy, fs::copy_options::overwrite_existing);
+    }
+  });
+  bench::ReportRatio(state,
+                     "extra time to pack a 200 MB asset / deflating it into a zip, digesting that and copying it twice",
+                     with - without, baseline, 1.5);
+}
+BENCHMARK(PackerTimeForALargeAsset)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include <signal.h>
+
+#include "engine/files/file_util.h"
+#include "host/base/files.h"
+#include "host/graphics/texture.h"
+#include "packer/packer.h"
+#include "support/client_process.h"
+#include "support/world_test.h"
+
+namespace packer {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::AllOf;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::Eq;
+using testing::HasSubstr;
+
+/// Every file and folder below one, hidden ones too, with the digests of the files' bytes.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> entries;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().lexically_relative(folder);
+    entries[name] = entry.is_directory() ? "(folder)" : ZephonEngine::FileUtil::GetMD5(entry.path());
+  }
+  return entries;
+}
+
+/// The packer run as a program on folders, with an earlier output of it in place.
+class PackFoldersTest : public test::WorldTest {
+ protected:
+  PackFoldersTest() {
+    // Bytes that do not compress make the bundling take a moment, and the bundle larger than the limit below.
+    std::mt19937 random;
+    noise.resize(4 << 20);
+    std::ranges::generate(noise, [&] { return static_cast<char>(random()); });
+    WriteTree(source, Source("return 1"));
+    WriteTree(earlier_source, Source("return 0"));
+    PackEarlier();
+    earlier = {Snapshot(package), Snapshot(published)};
+  }
+
+  struct Outputs {
+    std::map<std::string, std::string> package;
+    std::map<std::string, std::string> published;
+  };
+
+  FileTree Source(const std::string& script) const {
+    return {{"pack.json", "{}"},
+            {"builtin/Config/Words.json", "{}"},
+            {"Corvane/Lua/Main.lua", script},
+            {"Corvane/Art/t.png", host::Texture(2, 2).ToPng()},
+            {"Corvane/Art/Noise.bytes", noise},
+            {"Corvane/Font/Sans.ttf.link", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\n"},
+            {"update/Corvane/Lua/Main.lua", script + " + 1"}};
+  }
+
+  std::vector<std::string> Arguments(const std::string& from) const {
+    return {test::BuildPath("bin/palemoor-pack"), from, "--package", package, "--published", published};
+  }
+  /// The packer under a shell that runs `prefix` first and passes its standard error on as output.
+  std::vector<std::string> InShell(const std::string& prefix) const {
+    std::vector<std::string> arguments{"/bin/sh", "-c", prefix + "exec \"$@\" 2>&1", "sh"};
+    for (const std::string& word : test::EmulatorCommand()) arguments.push_back(word);
+    for (const std::string& word : Arguments(source)) arguments.push_back(word);
+    return arguments;
+  }
+  test::Outcome Run(const std::string& from) const { return test::Process(Arguments(from)).Wait(); }
+
+  void PackEarlier() const { ASSERT_EQ(Run(earlier_source).status, 0); }
+
+  /// Each output is the earlier one or the new one, whole.
+  void ExpectEarlierOrNew(const Outputs& latest) const {
+    EXPECT_THAT(Snapshot(package), AnyOf(Eq(earlier.package), Eq(latest.package)));
+    EXPECT_THAT(Snapshot(published), AnyOf(Eq(earlier.published), Eq(latest.published)));
+  }
+
+  std::vector<std::string> TopLevel() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+      names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
+
+  const std::string source = folder / "source";
+  const std::string earlier_source = folder / "earlier";
+  const std::string package = folder / "package";
+  const std::string published = folder / "published";
+  std::string noise;
+  Outputs earlier;
+};
+
+TEST_F(PackFoldersTest, WhatTheClientCouldNotLoadAndOverlappingFoldersAreRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    std::string file;
+    std::string bytes;
+    std::vector<std::string> arguments;
+    std::vector<std::string> named;
+  };
+  const std::string case_source = folder / "case";
+  const Case cases[] = {
+      {"", "", {case_source, "--package", package, "--published", package}, {"--package", "--published", package}},
+      {"", "", {case_source, "--package", package, "--published", folder / "./package/"}, {package, "package/"}},
+      {"", "", {case_source, "--package", package, "--published", package + "/in"}, {package, package + "/in"}},
+      {"", "", {case_source, "--package", case_source + "/out"}, {case_source, case_source + "/out"}},
+      {"", "", {case_source, "--package", folder.Path()}, {case_source, folder.Path()}},
+      {"Corvane/Lua/Bad.lua", "local a =\n= 1", {}, {"Corvane/Lua/Bad.lua:2:"}},
+      {"update/Corvane/Lua/Main.lua", "return (", {}, {"update/Corvane/Lua/Main.lua:1:"}},
+      {"Corvane/Art/Bad.png", "no picture", {}, {"Corvane/Art/Bad.png"}},
+      {"builtin/UI/Bad.ttf", "no font", {}, {"builtin/UI/Bad.ttf"}},
+      {"Corvane/Font/Gone.ttf.link", "/nowhere/Gone.ttf", {}, {"Corvane/Font/Gone.ttf.link", "/nowhere/Gone.ttf"}},
+      {"Corvane/Font/Near.ttf.link", "fonts/Near.ttf", {}, {"Corvane/Font/Near.ttf.link", "absolute"}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.file.empty() ? row.arguments.back() : row.file);
+    FileTree files = Source("return 1");
+    if (!row.file.empty()) files[row.file] = row.bytes;
+    WriteTree(case_source, files);
+    const auto before = Snapshot(folder.Path());
+
+    std::vector<std::string> arguments = Arguments(case_source);
+    if (!row.arguments.empty()) arguments.assign(row.arguments.begin(), row.arguments.end());
+    if (!row.arguments.empty()) arguments.insert(arguments.begin(), test::BuildPath("bin/palemoor-pack"));
+    const test::Outcome outcome = test::Process(arguments).Wait();
+
+    EXPECT_EQ(outcome.status, 2);
+    for (const std::string& name : row.named) EXPECT_THAT(outcome.errors, HasSubstr(name));
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+    fs::remove_all(case_source);
+  }
+}
+
+TEST_F(PackFoldersTest, AWriteThatFailsLeavesTheEarlierOutputsAndNothingBeside) {
+  const auto before = Snapshot(folder.Path());
+  // Set before the packer starts, so that no write can come first; the shell counts in blocks of 512 bytes or more.
+  const test::Outcome outcome = test::Process(InShell("ulimit -f 2048 && ")).Wait();
+
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(outcome.output,
+              AllOf(HasSubstr("palemoor-pack: cannot write"), HasSubstr(package), HasSubstr(std::strerror(EFBIG))));
+  EXPECT_EQ(Snapshot(folder.Path()), before);
+}
+
+TEST_F(PackFoldersTest, APackKilledAtAnyStageLeavesEachOutputWholeAndTheNextPackClearsUp) {
+  ASSERT_EQ(Run(source).status, 0);
+  const Outputs latest{Snapshot(package), Snapshot(published)};
+  // What goes to the folders is what the same source gives in memory.
+  const Packed packed = Pack(ReadTree(source));
+  EXPECT_EQ(ReadTree(package), packed.package);
+  EXPECT_EQ(ReadTree(published), packed.published);
+
+  const std::string stages[] = {"reading",
+                                "checking",
+                                "bundling the package's",
+                                "bundling the published tree's",
+                                "writing " + package,
+                                "writing " + published,
+                                "replacing " + package,
+                                "replacing " + published};
+  for (const std::string& stage : stages) {
+    SCOPED_TRACE(stage);
+    PackEarlier();
+    test::Process killed(InShell(""));
+    ASSERT_TRUE(killed.AwaitOutput("palemoor-pack: " + stage));
+    killed.Signal(SIGKILL);
+    killed.Wait();
+    ExpectEarlierOrNew(latest);
+
+    ASSERT_EQ(Run(source).status, 0);
+    EXPECT_EQ(Snapshot(package), latest.package);
+    EXPECT_EQ(Snapshot(published), latest.published);
+    EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "package", "published", "source"));
+  }
+}
+
+}  // namespace
+}  // namespace packer

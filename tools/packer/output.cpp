@@ -1,0 +1,124 @@
+#include "packer/output.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "engine/files/file_util.h"
+#include "host/assets/bundle_file.h"
+#include "host/io/digest.h"
+
+namespace packer {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Digest(const SourceFile& file) {
+  host::Md5 md5;
+  file.Stream([&](std::string_view block) { md5.Add(block); });
+  return host::ToHex(md5.Finish(), host::HexCase::Upper);
+}
+
+/// The library's own reason, without the path of the file that it was writing.
+std::string ReasonOf(const std::exception& error, const std::string& path) {
+  std::string reason = error.what();
+  if (const std::size_t at = reason.find(path + ": "); at != reason.npos) reason.erase(0, at + path.size() + 2);
+  return reason;
+}
+
+void Place(const Content& content, const std::string& target) {
+  fs::create_directories(fs::path(target).parent_path());
+  if (content.path.empty()) {
+    host::WriteFile(target, content.bytes);
+    return;
+  }
+  std::error_code not_linked;
+  if (content.made) fs::create_hard_link(content.path, target, not_linked);
+  if (!content.made || not_linked) fs::copy_file(content.path, target);
+}
+
+}  // namespace
+
+Store::Store(Folder folder, std::string destination)
+    : folder_(std::move(folder)), destination_(std::move(destination)) {}
+
+std::shared_ptr<const Content> Store::Of(std::string bytes) {
+  auto content = std::make_shared<Content>();
+  content->md5 = ZephonEngine::FileUtil::GetMD5OfBytes(bytes);
+  content->size = bytes.size();
+  content->bytes = std::move(bytes);
+  return content;
+}
+
+std::shared_ptr<const Content> Store::Bundle(const std::string& name, std::string_view root, const SourceTree& assets) {
+  // A bundle that the update leaves alone is the same in both outputs, and a large one is costly to make.
+  for (const Made& made : bundles_) {
+    if (made.name == name && made.assets == assets) return made.content;
+  }
+  if (!folder_) {
+    std::map<std::string, std::string> bytes;
+    for (const auto& [asset, file] : assets) bytes.emplace(asset, file.Read());
+    return bundles_.emplace_back(name, assets, Of(host::BundleFile::Write(root, bytes))).content;
+  }
+
+  const std::string path = fmt::format("{}/{}", folder_(), bundles_.size());
+  try {
+    fs::create_directories(fs::path(path).parent_path());
+    host::BundleFile::Writer writer(path, root);
+    for (const auto& [asset, file] : assets) {
+      if (file.IsOnDisk()) {
+        writer.AddFile(asset, file.Path());
+      } else {
+        writer.Add(asset, file.Read());
+      }
+    }
+    writer.Finish();
+    auto content = std::make_shared<Content>();
+    content->path = path;
+    content->made = true;
+    content->size = fs::file_size(path);
+    content->md5 = Digest(SourceFile::OnDisk(path, content->size));
+    return bundles_.emplace_back(name, assets, std::move(content)).content;
+  } catch (const std::exception& error) {
+    throw PackError(fmt::format("cannot write {} for '{}': {}", name, destination_, ReasonOf(error, path)));
+  }
+}
+
+std::shared_ptr<const Content> Store::Copy(const SourceFile& file, bool listed) {
+  if (!file.IsOnDisk()) {
+    if (listed) return Of(file.Read());
+    auto content = std::make_shared<Content>();
+    content->bytes = file.Read();
+    content->size = content->bytes.size();
+    return content;
+  }
+  if (const auto found = digested_.find(file.Path()); found != digested_.end()) return found->second;
+  auto content = std::make_shared<Content>();
+  content->path = file.Path();
+  content->size = file.Size();
+  if (!listed) return content;
+  content->md5 = Digest(file);
+  return digested_[file.Path()] = std::move(content);
+}
+
+FileTree ToFileTree(const Layout& layout) {
+  FileTree tree;
+  for (const auto& [name, content] : layout) {
+    tree[name] = content->path.empty() ? content->bytes : host::ReadFile(content->path);
+  }
+  return tree;
+}
+
+void WriteLayout(const std::string& folder, const Layout& layout, const std::string& shown, Progress& progress) {
+  progress.Stage(fmt::format("writing {}", shown), static_cast<int>(layout.size()));
+  for (const auto& [name, content] : layout) {
+    try {
+      Place(*content, fmt::format("{}/{}", folder, name));
+    } catch (const std::system_error& error) {
+      throw PackError(fmt::format("cannot write {}/{}: {}", shown, name, error.code().message()));
+    }
+    progress.Step();
+  }
+}
+
+}  // namespace packer

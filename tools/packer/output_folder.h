@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace packer {
+
+/// Throws `PackError`, naming both folders, when an output would be written over the source or the other output: one
+/// folder for both, or one inside another. Links are resolved as far as they exist. Reads and writes nothing else.
+/// Any thread.
+void RequireSeparate(const std::string& source, const std::string& package, const std::string& published);
+
+/// An output folder that is replaced whole. The new tree is built in a folder beside it and swapped in once it is
+/// complete, so the folder's path names the earlier tree or the new one, whole, at every moment. A tree that is not
+/// committed is removed, by this object or, after a kill, by the next one for the same folder. One thread.
+class OutputFolder {
+ public:
+  /// Refuses a folder that holds files the packer did not write, and removes what a killed pack left beside it.
+  /// Throws `PackError`.
+  explicit OutputFolder(const std::string& path);
+  OutputFolder(const OutputFolder&) = delete;
+  OutputFolder& operator=(const OutputFolder&) = delete;
+  ~OutputFolder();
+
+  /// As it was given, for messages.
+  const std::string& Path() const { return path_; }
+  /// The new tree, made on first use and marked as the packer's.
+  const std::string& Staging();
+  /// Puts the new tree in place of the folder, then removes the earlier one. Throws `PackError`.
+  void Commit();
+
+ private:
+  const std::string path_;
+  const std::string resolved_;
+  const std::string staging_;
+  bool staged_ = false;
+};
+
+}  // namespace packer
