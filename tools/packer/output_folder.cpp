@@ -4,10 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "host/base/files.h"
 #include "packer/file_tree.h"
@@ -68,6 +71,8 @@ std::string StagingOf(const fs::path& resolved) {
   throw PackError(fmt::format("cannot {} '{}': {}", what, folder, error.message()));
 }
 
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
 }  // namespace
 
 void RequireSeparate(const std::string& source, const std::string& package, const std::string& published) {
@@ -75,6 +80,37 @@ void RequireSeparate(const std::string& source, const std::string& package, cons
   if (!published.empty()) roles.push_back({"--published", published, Resolved(published)});
   for (std::size_t one = 0; one < roles.size(); ++one) {
     for (std::size_t other = one + 1; other < roles.size(); ++other) RequireApart(roles[one], roles[other]);
+  }
+}
+
+OutputLock::OutputLock(const std::vector<std::string>& outputs, Progress& progress) {
+  // Always in the same order, so that two packs that share two folders cannot each wait for the other.
+  std::set<std::string> parents;
+  for (const std::string& output : outputs) parents.insert(Resolved(output).parent_path().native());
+  try {
+    for (const std::string& parent : parents) Lock(parent, progress);
+  } catch (...) {
+    for (const int folder : folders_) close(folder);
+    throw;
+  }
+}
+
+OutputLock::~OutputLock() {
+  for (const int folder : folders_) close(folder);
+}
+
+void OutputLock::Lock(const std::string& folder, Progress& progress) {
+  std::error_code failure;
+  fs::create_directories(folder, failure);
+  if (failure) FailOn("create", folder, failure);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) FailOn("open", folder, LastError());
+  folders_.push_back(descriptor);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+  if (errno != EWOULDBLOCK) FailOn("lock", folder, LastError());
+  progress.Stage(fmt::format("waiting for another pack into '{}'", folder));
+  while (flock(descriptor, LOCK_EX) != 0) {
+    if (errno != EINTR) FailOn("lock", folder, LastError());
   }
 }
 
@@ -128,7 +164,7 @@ void OutputFolder::Commit() {
   }
   // One exchange, so that the path names a whole tree at every moment; what it named then lies where the new was.
   if (renameat2(AT_FDCWD, staging_.c_str(), AT_FDCWD, resolved_.c_str(), RENAME_EXCHANGE) != 0) {
-    FailOn("put in place", path_, std::error_code(errno, std::generic_category()));
+    FailOn("put in place", path_, LastError());
   }
   fs::remove_all(staging_, failure);
   staged_ = false;

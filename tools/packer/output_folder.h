@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "packer/progress.h"
 
 namespace packer {
 
@@ -8,6 +11,22 @@ namespace packer {
 /// folder for both, or one inside another. Links are resolved as far as they exist. Reads and writes nothing else.
 /// Any thread.
 void RequireSeparate(const std::string& source, const std::string& package, const std::string& published);
+
+/// Keeps every other pack out of the folders that hold these outputs, from its construction until it is destroyed or
+/// the process ends, however it ends: two packs at once would take each other's new trees for leftovers. While another
+/// pack holds one, it waits and says so. Makes those folders when they are missing. Throws `PackError`. One thread.
+class OutputLock {
+ public:
+  OutputLock(const std::vector<std::string>& outputs, Progress& progress);
+  OutputLock(const OutputLock&) = delete;
+  OutputLock& operator=(const OutputLock&) = delete;
+  ~OutputLock();
+
+ private:
+  void Lock(const std::string& folder, Progress& progress);
+
+  std::vector<int> folders_;
+};
 
 /// An output folder that is replaced whole. The new tree is built in a folder beside it and swapped in once it is
 /// complete, so the folder's path names the earlier tree or the new one, whole, at every moment. A tree that is not

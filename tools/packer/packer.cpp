@@ -141,6 +141,9 @@ void PackFolders(const std::string& source, const std::string& package, const st
   const SourceTree tree = ListSource(source);
   CheckContent(tree, progress);
 
+  std::vector<std::string> outputs{package};
+  if (!published.empty()) outputs.push_back(published);
+  const OutputLock lock(outputs, progress);
   OutputFolder package_folder(package);
   std::optional<OutputFolder> published_folder;
   if (!published.empty()) published_folder.emplace(published);

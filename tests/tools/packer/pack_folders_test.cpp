@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <random>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/files/file_util.h"
 #include "host/base/files.h"
@@ -179,6 +182,20 @@ TEST_F(PackFoldersTest, APackKilledAtAnyStageLeavesEachOutputWholeAndTheNextPack
     EXPECT_EQ(Snapshot(published), latest.published);
     EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "package", "published", "source"));
   }
+}
+
+TEST_F(PackFoldersTest, APackWaitsWhileAnotherWritesBesideTheSameOutputs) {
+  // The lock of the folder that holds both outputs, as another pack would hold it.
+  const int other = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(other, LOCK_EX), 0);
+  test::Process waiting(InShell(""));
+  ASSERT_TRUE(waiting.AwaitOutput("palemoor-pack: waiting for another pack into '" + folder.Path() + "'"));
+  EXPECT_EQ(Snapshot(package), earlier.package);
+  EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "package", "published", "source"));
+
+  close(other);
+  EXPECT_EQ(waiting.Wait().status, 0);
+  EXPECT_EQ(ReadTree(package), Pack(ReadTree(source)).package);
 }
 
 }  // namespace
