@@ -1,6 +1,8 @@
 #include "packer/edition.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -35,6 +37,13 @@ void RequireListable(const Tree& files) {
     if (has_extension && host::StaysInside(name) && std::ranges::all_of(name, is_plain)) continue;
     throw PackError(fmt::format("'{}': a name needs an extension, and must be ASCII without any of , : ; |", name));
   }
+}
+
+/// An index states a size in 32 bits.
+void RequireIndexable(const std::string& name, std::uint64_t size) {
+  constexpr std::uint64_t kLargest = std::numeric_limits<std::int32_t>::max();
+  if (size <= kLargest) return;
+  throw PackError(fmt::format("'{}' is {} bytes, more than the {} that an index can state", name, size, kLargest));
 }
 
 std::string DependenceIndex(const AssetGraph& graph) {
@@ -83,7 +92,11 @@ void ListContents(const SourceTree& bundle, const AssetGraph& graph, const Manif
 
 Edition::Edition(const SourceTree& source, Store& store, Progress& progress, std::string_view what)
     : manifest(Manifest::Of(source)) {
-  for (const auto& [name, file] : Below(source, kLooseFolder)) files[name] = store.Copy(file, true);
+  for (const auto& [name, file] : Below(source, kLooseFolder)) {
+    // Before the copy, which may be large.
+    RequireIndexable(FileUtil::PathCombine(kLooseFolder, name), file.Size());
+    files[name] = store.Copy(file, true);
+  }
   SourceTree assets = Below(source, kAssetFolder);
   RequireListable(assets);
   for (const auto& [name, file] : Below(assets, kScriptFolder)) scripts[name] = file.Read();
@@ -105,6 +118,7 @@ Edition::Edition(const SourceTree& source, Store& store, Progress& progress, std
   for (const auto& [name, content] : files) {
     ZephonEngine::AssetFileInfo record(name);
     record.SetMd5(content->md5);
+    RequireIndexable(name, content->size);
     record.SetSize(static_cast<int>(content->size));
     if (bundles.contains(name)) ListContents(bundles.at(name), graph, manifest, record);
     file_index += record.ToCsv() + '\n';

@@ -26,6 +26,16 @@ std::string ReasonOf(const std::exception& error, const std::string& path) {
   return reason;
 }
 
+/// Piece by piece, so that a failure gives its own reason, such as a full disk or a limit on file sizes.
+void CopyFile(const SourceFile& from, const std::string& target, host::Md5* digest = nullptr) {
+  host::OutputFile file(target);
+  from.Stream([&](std::string_view block) {
+    file.Write(block);
+    if (digest) digest->Add(block);
+  });
+  file.Close();
+}
+
 void Place(const Content& content, const std::string& target) {
   fs::create_directories(fs::path(target).parent_path());
   if (content.path.empty()) {
@@ -34,7 +44,7 @@ void Place(const Content& content, const std::string& target) {
   }
   std::error_code not_linked;
   if (content.made) fs::create_hard_link(content.path, target, not_linked);
-  if (!content.made || not_linked) fs::copy_file(content.path, target);
+  if (!content.made || not_linked) CopyFile(SourceFile::OnDisk(content.path, content.size), target);
 }
 
 }  // namespace
@@ -61,9 +71,8 @@ std::shared_ptr<const Content> Store::Bundle(const std::string& name, std::strin
     return bundles_.emplace_back(name, assets, Of(host::BundleFile::Write(root, bytes))).content;
   }
 
-  const std::string path = fmt::format("{}/{}", folder_(), bundles_.size());
+  const std::string path = NextPath();
   try {
-    fs::create_directories(fs::path(path).parent_path());
     host::BundleFile::Writer writer(path, root);
     for (const auto& [asset, file] : assets) {
       if (file.IsOnDisk()) {
@@ -97,8 +106,29 @@ std::shared_ptr<const Content> Store::Copy(const SourceFile& file, bool listed) 
   content->path = file.Path();
   content->size = file.Size();
   if (!listed) return content;
-  content->md5 = Digest(file);
+  if (!folder_) {
+    content->md5 = Digest(file);
+    return digested_[file.Path()] = std::move(content);
+  }
+  // The outputs take the copy that was digested, so that a source file changed meanwhile cannot belie its digest.
+  content->path = NextPath();
+  content->made = true;
+  try {
+    host::Md5 md5;
+    CopyFile(file, content->path, &md5);
+    content->md5 = host::ToHex(md5.Finish(), host::HexCase::Upper);
+    content->size = fs::file_size(content->path);
+  } catch (const std::exception& error) {
+    throw PackError(
+        fmt::format("cannot copy '{}' for '{}': {}", file.Path(), destination_, ReasonOf(error, content->path)));
+  }
   return digested_[file.Path()] = std::move(content);
+}
+
+std::string Store::NextPath() {
+  const std::string folder = folder_();
+  fs::create_directories(folder);
+  return fmt::format("{}/{}", folder, made_++);
 }
 
 FileTree ToFileTree(const Layout& layout) {

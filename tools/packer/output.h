@@ -52,8 +52,12 @@ class Store {
     std::shared_ptr<const Content> content;
   };
 
+  /// A new file in the folder, which it makes when missing.
+  std::string NextPath();
+
   Folder folder_;
   std::string destination_;
+  int made_ = 0;
   std::vector<Made> bundles_;
   std::map<std::string, std::shared_ptr<const Content>> digested_;
 };

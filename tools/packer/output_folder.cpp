@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -90,18 +91,21 @@ OutputLock::OutputLock(const std::vector<std::string>& outputs, Progress& progre
   try {
     for (const std::string& parent : parents) Lock(parent, progress);
   } catch (...) {
-    for (const int folder : folders_) close(folder);
+    Release();
     throw;
   }
 }
 
-OutputLock::~OutputLock() {
-  for (const int folder : folders_) close(folder);
-}
+OutputLock::~OutputLock() { Release(); }
 
 void OutputLock::Lock(const std::string& folder, Progress& progress) {
   std::error_code failure;
+  std::vector<std::string> missing;
+  for (fs::path step = folder; !fs::exists(step, failure) && step.has_relative_path(); step = step.parent_path()) {
+    missing.push_back(step.native());
+  }
   fs::create_directories(folder, failure);
+  made_.insert(made_.begin(), missing.begin(), missing.end());
   if (failure) FailOn("create", folder, failure);
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) FailOn("open", folder, LastError());
@@ -112,6 +116,12 @@ void OutputLock::Lock(const std::string& folder, Progress& progress) {
   while (flock(descriptor, LOCK_EX) != 0) {
     if (errno != EINTR) FailOn("lock", folder, LastError());
   }
+}
+
+void OutputLock::Release() {
+  for (const int folder : std::exchange(folders_, {})) close(folder);
+  std::error_code not_empty;
+  for (const std::string& folder : std::exchange(made_, {})) fs::remove(folder, not_empty);
 }
 
 OutputFolder::OutputFolder(const std::string& path)

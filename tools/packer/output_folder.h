@@ -14,7 +14,8 @@ void RequireSeparate(const std::string& source, const std::string& package, cons
 
 /// Keeps every other pack out of the folders that hold these outputs, from its construction until it is destroyed or
 /// the process ends, however it ends: two packs at once would take each other's new trees for leftovers. While another
-/// pack holds one, it waits and says so. Makes those folders when they are missing. Throws `PackError`. One thread.
+/// pack holds one, it waits and says so. Makes those folders when they are missing, and removes them again when no
+/// output came into them. Throws `PackError`. One thread.
 class OutputLock {
  public:
   OutputLock(const std::vector<std::string>& outputs, Progress& progress);
@@ -24,8 +25,12 @@ class OutputLock {
 
  private:
   void Lock(const std::string& folder, Progress& progress);
+  /// Unlocks, and removes the folders that it made where they are still empty, as after a failed pack.
+  void Release();
 
   std::vector<int> folders_;
+  /// Each below the one after it.
+  std::vector<std::string> made_;
 };
 
 /// An output folder that is replaced whole. The new tree is built in a folder beside it and swapped in once it is

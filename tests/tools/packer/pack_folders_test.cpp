@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include "engine/files/file_util.h"
+#include "engine/indices/asset_file_indices.h"
 #include "host/base/files.h"
+#include "host/base/json.h"
+#include "host/base/text.h"
 #include "host/graphics/texture.h"
 #include "packer/packer.h"
 #include "support/client_process.h"
@@ -24,6 +27,7 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using testing::Eq;
 using testing::HasSubstr;
+using ZephonEngine::FileUtil;
 
 /// Every file and folder below one, hidden ones too, with the digests of the files' bytes.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
@@ -68,10 +72,10 @@ class PackFoldersTest : public test::WorldTest {
     return {test::BuildPath("bin/palemoor-pack"), from, "--package", package, "--published", published};
   }
   /// The packer under a shell that runs `prefix` first and passes its standard error on as output.
-  std::vector<std::string> InShell(const std::string& prefix) const {
+  std::vector<std::string> InShell(const std::string& prefix, const std::vector<std::string>& packer = {}) const {
     std::vector<std::string> arguments{"/bin/sh", "-c", prefix + "exec \"$@\" 2>&1", "sh"};
     for (const std::string& word : test::EmulatorCommand()) arguments.push_back(word);
-    for (const std::string& word : Arguments(source)) arguments.push_back(word);
+    for (const std::string& word : packer.empty() ? Arguments(source) : packer) arguments.push_back(word);
     return arguments;
   }
   test::Outcome Run(const std::string& from) const { return test::Process(Arguments(from)).Wait(); }
@@ -142,14 +146,68 @@ TEST_F(PackFoldersTest, WhatTheClientCouldNotLoadAndOverlappingFoldersAreRefused
 }
 
 TEST_F(PackFoldersTest, AWriteThatFailsLeavesTheEarlierOutputsAndNothingBeside) {
-  const auto before = Snapshot(folder.Path());
-  // Set before the packer starts, so that no write can come first; the shell counts in blocks of 512 bytes or more.
-  const test::Outcome outcome = test::Process(InShell("ulimit -f 2048 && ")).Wait();
+  const std::string fresh = folder / "fresh";
+  // Outputs that were there, and outputs in folders that the pack has to make.
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, package},
+      {{test::BuildPath("bin/palemoor-pack"), source, "--package", fresh + "/a/package", "--published",
+        fresh + "/b/published"},
+       fresh + "/a/package"},
+  };
+  for (const auto& [arguments, named] : cases) {
+    SCOPED_TRACE(named);
+    const auto before = Snapshot(folder.Path());
+    // Set before the packer starts, so that no write can come first; the shell counts in blocks of 512 bytes or more.
+    const test::Outcome outcome = test::Process(InShell("ulimit -f 2048 && ", arguments)).Wait();
+
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.output,
+                AllOf(HasSubstr("palemoor-pack: cannot write"), HasSubstr(named), HasSubstr(std::strerror(EFBIG))));
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+  }
+}
+
+TEST_F(PackFoldersTest, ALooseFileChangedWhileItIsPackedIsPublishedUnderTheDigestOfItsBytes) {
+  const std::string tune = source + "/loose/Audio/Tune.bnk";
+  host::WriteFile(tune, "first tune");
+  test::Process paused(InShell(""));
+  ASSERT_TRUE(paused.AwaitOutput("palemoor-pack: bundling"));
+  paused.Signal(SIGSTOP);
+  host::WriteFile(tune, "second tune, longer");
+  paused.Signal(SIGCONT);
+  ASSERT_EQ(paused.Wait().status, 0);
+
+  const FileTree packaged = Below(ReadTree(package), "packaged/Android");
+  const auto version = host::Split(packaged.at("Version/Version.bytes"), '|');
+  const FileTree served = Below(ReadTree(published), "Android");
+  const host::Value release = host::ParseJson(host::ReadFile(published + "/" + Release::kFileName));
+  const std::pair<const FileTree*, std::string> outputs[] = {{&packaged, std::string(version.front())},
+                                                             {&served, release["AssetIndexMd5"].AsText()}};
+  for (const auto& [files, index_md5] : outputs) {
+    ZephonEngine::AssetFileIndices index;
+    ASSERT_TRUE(index.LoadBytes(files->at(FileUtil::VersionedName("Version/FileIndex.bytes", index_md5))));
+    for (const auto& record : index.AssetList()) {
+      const std::string name(record->FileName());
+      const bool plain = files == &packaged && FileUtil::KeepsPlainName(name);
+      const auto file = files->find(plain ? name : FileUtil::VersionedName(name, record->Md5()));
+      ASSERT_NE(file, files->end()) << name;
+      EXPECT_EQ(FileUtil::GetMD5OfBytes(file->second), record->Md5()) << name;
+    }
+  }
+}
+
+TEST_F(PackFoldersTest, AFileLargerThanAnIndexCanStateIsRefusedBeforeItIsCopied) {
+  const std::string movie = source + "/loose/Movie/Intro.mp4";
+  host::WriteFile(movie, "");
+  // Sparse, so that it takes no room and no time.
+  fs::resize_file(movie, std::uintmax_t{1} << 31);
+  const test::Outcome outcome = Run(source);
 
   EXPECT_EQ(outcome.status, 2);
-  EXPECT_THAT(outcome.output,
-              AllOf(HasSubstr("palemoor-pack: cannot write"), HasSubstr(package), HasSubstr(std::strerror(EFBIG))));
-  EXPECT_EQ(Snapshot(folder.Path()), before);
+  EXPECT_THAT(outcome.errors, HasSubstr("'loose/Movie/Intro.mp4' is 2147483648 bytes, more than the 2147483647"));
+  EXPECT_EQ(Snapshot(package), earlier.package);
+  EXPECT_EQ(Snapshot(published), earlier.published);
+  EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "package", "published", "source"));
 }
 
 TEST_F(PackFoldersTest, APackKilledAtAnyStageLeavesEachOutputWholeAndTheNextPackClearsUp) {
