@@ -2,8 +2,7 @@
 #include <random>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "host/io/digest.h"
 #include "host/io/zip_archive.h"
 #include "support/bench.h"
+#include "support/client_process.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -48,32 +48,47 @@ std::string SampleSource(const std::string& folder, const std::string& noise = "
   return folder;
 }
 
-/// The packer run on a source into two folders beside it: the seconds it took and its peak resident megabytes.
-std::pair<double, double> Pack(const std::string& source) {
-  std::vector<std::string> words{test::BuildPath("bin/palemoor-pack"),
-                                 source,
-                                 "--package",
-                                 source + ".package",
-                                 "--published",
-                                 source + ".published"};
+/// Runs the program to its end, and gives the seconds that it took and the most resident megabytes that it had. The
+/// peak is read when the program stops at its exit, as it is traced to: the count that the kernel keeps for a child
+/// would start from this process's own peak.
+std::pair<double, double> RunTraced(std::vector<std::string> words) {
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t process = 0;
   const auto start = std::chrono::steady_clock::now();
-  const int failure = posix_spawn(&process, arguments.front(), &actions, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  Require(failure == 0, "the packer did not start");
+  const pid_t child = fork();
+  Require(child >= 0, "the packer did not start");
+  if (child == 0) {
+    // Only calls that are safe between a fork and an exec.
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDERR_FILENO);
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    execv(arguments.front(), arguments.data());
+    _exit(127);
+  }
   int status = 0;
-  rusage usage{};
-  Require(wait4(process, &status, 0, &usage) == process, "the packer was lost");
+  // The first stop is at the exec.
+  Require(waitpid(child, &status, 0) == child && WIFSTOPPED(status), "the packer was lost");
+  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+  double peak = 0;
+  int signal = 0;
+  while (true) {
+    ptrace(PTRACE_CONT, child, nullptr, signal);
+    Require(waitpid(child, &status, 0) == child, "the packer was lost");
+    if (!WIFSTOPPED(status)) break;
+    const bool exiting = status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8));
+    if (exiting) peak = test::StatusMegabytes(std::to_string(child), "VmHWM:");
+    signal = exiting ? 0 : WSTOPSIG(status);
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Require(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the pack failed");
-  constexpr double kKilobytesPerMegabyte = 1024;
-  return {seconds, usage.ru_maxrss / kKilobytesPerMegabyte};
+  return {seconds, peak};
+}
+
+/// The packer run on a source into two folders beside it.
+std::pair<double, double> Pack(const std::string& source) {
+  return RunTraced({test::BuildPath("bin/palemoor-pack"), source, "--package", source + ".package", "--published",
+                    source + ".published"});
 }
 
 class PackerBench {
