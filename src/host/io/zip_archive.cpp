@@ -67,18 +67,38 @@ struct SourceError {
   zip_error_t error;
 };
 
+/// A source whose commands the library sends to `Self::Handle`, but for the two that every source answers alike. The
+/// library owns it from its creation, and frees it with the last of them.
+template <class Self>
+class SourceCallback {
+ public:
+  static zip_int64_t Call(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    Self* const source = static_cast<Self*>(self);
+    switch (command) {
+      case ZIP_SOURCE_ERROR:
+        return source->error_.ToData(data, length);
+      case ZIP_SOURCE_FREE:
+        delete source;
+        return 0;
+      default:
+        return source->Handle(data, length, command);
+    }
+  }
+
+ protected:
+  SourceError error_;
+};
+
 /// The bytes of an entry, read from a file only while the archive is written. It states what a buffer would, so that
 /// an entry comes out the same from either.
-class FileInput {
+class FileInput final : public SourceCallback<FileInput> {
  public:
   FileInput(std::string path, std::uint64_t size) : path_(std::move(path)), size_(size), created_(std::time(nullptr)) {}
   ~FileInput() { Close(); }
 
-  static zip_int64_t Call(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
-    return static_cast<FileInput*>(self)->Handle(data, length, command);
-  }
-
  private:
+  friend SourceCallback<FileInput>;
+
   zip_int64_t Handle(void* data, zip_uint64_t length, zip_source_cmd_t command) {
     switch (command) {
       case ZIP_SOURCE_OPEN:
@@ -116,11 +136,6 @@ class FileInput {
       }
       case ZIP_SOURCE_TELL:
         return static_cast<zip_int64_t>(offset_);
-      case ZIP_SOURCE_ERROR:
-        return error_.ToData(data, length);
-      case ZIP_SOURCE_FREE:
-        delete this;
-        return 0;
       case ZIP_SOURCE_SUPPORTS:
         return ZIP_SOURCE_SUPPORTS_SEEKABLE;
       default:
@@ -137,21 +152,18 @@ class FileInput {
   const std::time_t created_;
   int descriptor_ = -1;
   std::uint64_t offset_ = 0;
-  SourceError error_;
 };
 
 /// Where the library writes an archive that goes into a file after a header of ours. It goes back to fill in each
 /// entry's local header, so positions are kept here, counted from the archive's start.
-class FileOutput {
+class FileOutput final : public SourceCallback<FileOutput> {
  public:
   FileOutput(std::string path, std::string header) : path_(std::move(path)), header_(std::move(header)) {}
   ~FileOutput() { Close(); }
 
-  static zip_int64_t Call(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
-    return static_cast<FileOutput*>(self)->Handle(data, length, command);
-  }
-
  private:
+  friend SourceCallback<FileOutput>;
+
   zip_int64_t Handle(void* data, zip_uint64_t length, zip_source_cmd_t command) {
     switch (command) {
       case ZIP_SOURCE_STAT:
@@ -183,11 +195,6 @@ class FileOutput {
         return 0;
       case ZIP_SOURCE_REMOVE:
         ::unlink(path_.c_str());
-        return 0;
-      case ZIP_SOURCE_ERROR:
-        return error_.ToData(data, length);
-      case ZIP_SOURCE_FREE:
-        delete this;
         return 0;
       case ZIP_SOURCE_SUPPORTS:
         return ZIP_SOURCE_SUPPORTS_WRITABLE;
@@ -221,7 +228,6 @@ class FileOutput {
   int descriptor_ = -1;
   std::uint64_t position_ = 0;
   std::uint64_t end_ = 0;
-  SourceError error_;
 };
 
 }  // namespace
