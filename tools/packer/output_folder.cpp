@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/base/files.h"
@@ -74,11 +75,31 @@ std::string StagingOf(const fs::path& resolved) {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+/// The error of the call that just failed, once the descriptor is closed.
+std::error_code Closing(int descriptor) {
+  const std::error_code error = LastError();
+  close(descriptor);
+  return error;
+}
+
+/// Whether the path names the folder that is open there.
+bool Names(const std::string& folder, int descriptor) {
+  struct stat open_one {};
+  struct stat named {};
+  return fstat(descriptor, &open_one) == 0 && stat(folder.c_str(), &named) == 0 && open_one.st_dev == named.st_dev &&
+         open_one.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 void RequireSeparate(const std::string& source, const std::string& package, const std::string& published) {
   std::vector<Role> roles{{"the source", source, Resolved(source)}, {"--package", package, Resolved(package)}};
   if (!published.empty()) roles.push_back({"--published", published, Resolved(published)});
+  // A new tree is built under a name beside each output, and whatever bears that name is removed.
+  for (std::size_t output = 1, outputs = roles.size(); output < outputs; ++output) {
+    const std::string staging = StagingOf(roles[output].resolved);
+    roles.push_back({"the folder where the packer builds " + roles[output].what, staging, staging});
+  }
   for (std::size_t one = 0; one < roles.size(); ++one) {
     for (std::size_t other = one + 1; other < roles.size(); ++other) RequireApart(roles[one], roles[other]);
   }
@@ -99,34 +120,55 @@ OutputLock::OutputLock(const std::vector<std::string>& outputs, Progress& progre
 OutputLock::~OutputLock() { Release(); }
 
 void OutputLock::Lock(const std::string& folder, Progress& progress) {
+  bool told = false;
+  while (true) {
+    Make(folder);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) FailOn("open", folder, LastError());
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK) FailOn("lock", folder, Closing(descriptor));
+      if (!std::exchange(told, true)) progress.Stage(fmt::format("waiting for another pack into '{}'", folder));
+      while (flock(descriptor, LOCK_EX) != 0) {
+        if (errno != EINTR) FailOn("lock", folder, Closing(descriptor));
+      }
+    }
+    // A pack that failed meanwhile may have removed the folder that it made, and with it the lock that was waited
+    // for: only a lock on the folder that the path names now keeps others out.
+    if (Names(folder, descriptor)) {
+      folders_.push_back(descriptor);
+      return;
+    }
+    close(descriptor);
+  }
+}
+
+void OutputLock::Make(const std::string& folder) {
   std::error_code failure;
   std::vector<std::string> missing;
-  for (fs::path step = folder; !fs::exists(step, failure) && step.has_relative_path(); step = step.parent_path()) {
+  // A link counts as there, even one that leads nowhere: it is not ours to remove.
+  for (fs::path step = folder; step.has_relative_path() && !fs::exists(fs::symlink_status(step, failure));
+       step = step.parent_path()) {
     missing.push_back(step.native());
   }
   fs::create_directories(folder, failure);
   made_.insert(made_.begin(), missing.begin(), missing.end());
   if (failure) FailOn("create", folder, failure);
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) FailOn("open", folder, LastError());
-  folders_.push_back(descriptor);
-  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
-  if (errno != EWOULDBLOCK) FailOn("lock", folder, LastError());
-  progress.Stage(fmt::format("waiting for another pack into '{}'", folder));
-  while (flock(descriptor, LOCK_EX) != 0) {
-    if (errno != EINTR) FailOn("lock", folder, LastError());
-  }
 }
 
 void OutputLock::Release() {
-  for (const int folder : std::exchange(folders_, {})) close(folder);
+  // Before the locks go, so that no other pack can take a folder that is about to be removed.
   std::error_code not_empty;
   for (const std::string& folder : std::exchange(made_, {})) fs::remove(folder, not_empty);
+  for (const int folder : std::exchange(folders_, {})) close(folder);
 }
 
 OutputFolder::OutputFolder(const std::string& path)
     : path_(path), resolved_(Resolved(path)), staging_(StagingOf(resolved_)) {
   std::error_code failure;
+  // A link that is left once the links are resolved leads nowhere.
+  if (fs::is_symlink(fs::symlink_status(resolved_, failure))) {
+    throw PackError(fmt::format("'{}' is a link to nothing", path_));
+  }
   if (fs::exists(resolved_, failure) && !fs::is_directory(resolved_, failure)) {
     throw PackError(fmt::format("'{}' is not a folder", path_));
   }

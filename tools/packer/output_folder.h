@@ -7,9 +7,9 @@
 
 namespace packer {
 
-/// Throws `PackError`, naming both folders, when an output would be written over the source or the other output: one
-/// folder for both, or one inside another. Links are resolved as far as they exist. Reads and writes nothing else.
-/// Any thread.
+/// Throws `PackError`, naming both folders, when an output, or the folder beside it where its new tree is built, would
+/// be written over the source or the other output: one folder for both, or one inside another. Links are resolved as
+/// far as they exist. Reads and writes nothing else. Any thread.
 void RequireSeparate(const std::string& source, const std::string& package, const std::string& published);
 
 /// Keeps every other pack out of the folders that hold these outputs, from its construction until it is destroyed or
@@ -25,6 +25,8 @@ class OutputLock {
 
  private:
   void Lock(const std::string& folder, Progress& progress);
+  /// Makes the folder and what is missing above it, and remembers what it made.
+  void Make(const std::string& folder);
   /// Unlocks, and removes the folders that it made where they are still empty, as after a failed pack.
   void Release();
 

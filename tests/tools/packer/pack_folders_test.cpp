@@ -119,6 +119,12 @@ TEST_F(PackFoldersTest, WhatTheClientCouldNotLoadAndOverlappingFoldersAreRefused
       {"", "", {case_source, "--package", package, "--published", package + "/in"}, {package, package + "/in"}},
       {"", "", {case_source, "--package", case_source + "/out"}, {case_source, case_source + "/out"}},
       {"", "", {case_source, "--package", folder.Path()}, {case_source, folder.Path()}},
+      // The names beside the outputs where their new trees are built.
+      {"", "", {folder / ".package.packing", "--package", package}, {"builds --package", ".package.packing"}},
+      {"",
+       "",
+       {case_source, "--package", folder / ".published.packing", "--published", published},
+       {"builds --published", ".published.packing"}},
       {"Corvane/Lua/Bad.lua", "local a =\n= 1", {}, {"Corvane/Lua/Bad.lua:2:"}},
       {"update/Corvane/Lua/Main.lua", "return (", {}, {"update/Corvane/Lua/Main.lua:1:"}},
       {"Corvane/Art/Bad.png", "no picture", {}, {"Corvane/Art/Bad.png"}},
@@ -240,6 +246,50 @@ TEST_F(PackFoldersTest, APackKilledAtAnyStageLeavesEachOutputWholeAndTheNextPack
     EXPECT_EQ(Snapshot(published), latest.published);
     EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "package", "published", "source"));
   }
+}
+
+TEST_F(PackFoldersTest, ALinkToNothingAtOrAboveAnOutputIsRefusedAndKept) {
+  const std::string dangling = folder / "dangling";
+  fs::create_directory_symlink(folder / "nowhere", dangling);
+  const std::pair<std::string, std::string> cases[] = {
+      {dangling, "'" + dangling + "' is a link to nothing"},
+      {dangling + "/below/package", "cannot create '" + dangling + "/below'"},
+  };
+  for (const auto& [output, message] : cases) {
+    SCOPED_TRACE(output);
+    const test::Outcome outcome =
+        test::Process({test::BuildPath("bin/palemoor-pack"), source, "--package", output}).Wait();
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.errors, HasSubstr(message));
+    EXPECT_THAT(TopLevel(), ElementsAre("dangling", "device", "earlier", "package", "published", "source"));
+  }
+}
+
+TEST_F(PackFoldersTest, APackThatWaitedForOneThatFailedHoldsTheFolderThatTheFailedOneRemoved) {
+  const std::string fresh = folder / "fresh";
+  const std::vector<std::string> into_fresh{test::BuildPath("bin/palemoor-pack"),
+                                            source,
+                                            "--package",
+                                            fresh + "/package",
+                                            "--published",
+                                            fresh + "/published"};
+  test::Process failing(InShell("ulimit -f 2048 && ", into_fresh));
+  ASSERT_TRUE(failing.AwaitOutput("palemoor-pack: bundling"));
+  failing.Signal(SIGSTOP);
+  test::Process waiting(InShell("", into_fresh));
+  ASSERT_TRUE(waiting.AwaitOutput("palemoor-pack: waiting for another pack into '" + fresh + "'"));
+  failing.Signal(SIGCONT);
+  EXPECT_EQ(failing.Wait().status, 2);
+
+  // The failed pack removed the folder that it had made, while the other waited for its lock there.
+  ASSERT_TRUE(waiting.AwaitOutput("palemoor-pack: bundling"));
+  waiting.Signal(SIGSTOP);
+  const int third = open(fresh.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(third, 0);
+  EXPECT_NE(flock(third, LOCK_EX | LOCK_NB), 0);
+  close(third);
+  waiting.Signal(SIGCONT);
+  EXPECT_EQ(waiting.Wait().status, 0);
 }
 
 TEST_F(PackFoldersTest, APackWaitsWhileAnotherWritesBesideTheSameOutputs) {
