@@ -99,16 +99,19 @@ class PackerBench {
   const std::string noise = folder / "noise";
 };
 
-void PackerPeakForALargeAsset(benchmark::State& state) {
+// A failed pack ends the benchmark, not the program, so that its large files are removed.
+void PackerPeakForALargeAsset(benchmark::State& state) try {
   PackerBench bench;
   const double demo = Pack(SampleSource(bench.folder / "demo")).second;
   const double large = Pack(SampleSource(bench.folder / "large", bench.noise)).second;
   bench::Report(state, "MB more at the packer's peak for a 200 MB asset than for demo/", large - demo, 64,
                 fmt::format("{:.1f} MB - {:.1f} MB", large, demo));
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
 }
 BENCHMARK(PackerPeakForALargeAsset)->Iterations(1);
 
-void PackerTimeForALargeAsset(benchmark::State& state) {
+void PackerTimeForALargeAsset(benchmark::State& state) try {
   PackerBench bench;
   const std::string demo = SampleSource(bench.folder / "demo");
   const std::string large = SampleSource(bench.folder / "large", bench.noise);
@@ -128,6 +131,8 @@ void PackerTimeForALargeAsset(benchmark::State& state) {
   bench::ReportRatio(state,
                      "extra time to pack a 200 MB asset / deflating it into a zip, digesting that and copying it twice",
                      with - without, baseline, 1.5);
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
 }
 BENCHMARK(PackerTimeForALargeAsset)->Iterations(1);
 
