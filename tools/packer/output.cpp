@@ -13,11 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Digest(const SourceFile& file) {
-  host::Md5 md5;
-  file.Stream([&](std::string_view block) { md5.Add(block); });
-  return host::ToHex(md5.Finish(), host::HexCase::Upper);
-}
+/// As the indices write a digest.
+std::string DigestText(std::string_view digest) { return host::ToHex(digest, host::HexCase::Upper); }
 
 /// The library's own reason, without the path of the file that it was writing.
 std::string ReasonOf(const std::exception& error, const std::string& path) {
@@ -86,7 +83,7 @@ std::shared_ptr<const Content> Store::Bundle(const std::string& name, std::strin
     content->path = path;
     content->made = true;
     content->size = fs::file_size(path);
-    content->md5 = Digest(SourceFile::OnDisk(path, content->size));
+    content->md5 = DigestText(host::Md5::OfFile(path));
     return bundles_.emplace_back(name, assets, std::move(content)).content;
   } catch (const std::exception& error) {
     throw PackError(fmt::format("cannot write {} for '{}': {}", name, destination_, ReasonOf(error, path)));
@@ -106,17 +103,13 @@ std::shared_ptr<const Content> Store::Copy(const SourceFile& file, bool listed) 
   content->path = file.Path();
   content->size = file.Size();
   if (!listed) return content;
-  if (!folder_) {
-    content->md5 = Digest(file);
-    return digested_[file.Path()] = std::move(content);
-  }
   // The outputs take the copy that was digested, so that a source file changed meanwhile cannot belie its digest.
   content->path = NextPath();
   content->made = true;
   try {
     host::Md5 md5;
     CopyFile(file, content->path, &md5);
-    content->md5 = host::ToHex(md5.Finish(), host::HexCase::Upper);
+    content->md5 = DigestText(md5.Finish());
     content->size = fs::file_size(content->path);
   } catch (const std::exception& error) {
     throw PackError(

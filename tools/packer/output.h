@@ -35,7 +35,9 @@ class Store {
   /// The folder of the bundles, which the store does not remove, and where they will go, for messages.
   using Folder = std::function<std::string()>;
 
+  /// Keeps what it makes in memory, and so takes only files that are held in memory.
   Store() = default;
+  /// Makes bundles and the copies of listed files in the folder, and takes files on disk too.
   Store(Folder folder, std::string destination);
 
   /// Listed, so digested.
