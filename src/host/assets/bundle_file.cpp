@@ -15,17 +15,22 @@ constexpr const char* kRootEntry = ".root";
 /// A file up to this size is kept in memory: hundreds of small bundles would otherwise use up the file descriptors.
 constexpr std::uintmax_t kSmallFileSize = 64 * 1024;
 
+/// The first entry of every bundle, stored as it is.
+void AddRoot(ZipWriter& archive, std::string_view root) {
+  archive.Add(kRootEntry, std::string(root), ZipWriter::kStore);
+}
+
 }  // namespace
 
 std::string BundleFile::Write(std::string_view root, const std::map<std::string, std::string>& assets) {
   ZipWriter writer;
-  writer.Add(kRootEntry, std::string(root), ZipWriter::kStore);
+  AddRoot(writer, root);
   for (const auto& [name, bytes] : assets) writer.Add(name, bytes);
   return std::string(kHeader) + writer.Finish();
 }
 
 BundleFile::Writer::Writer(std::string path, std::string_view root) : archive_(std::move(path), std::string(kHeader)) {
-  archive_.Add(kRootEntry, std::string(root), ZipWriter::kStore);
+  AddRoot(archive_, root);
 }
 
 void BundleFile::Writer::Add(const std::string& name, std::string bytes) { archive_.Add(name, std::move(bytes)); }
