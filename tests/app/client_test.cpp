@@ -16,7 +16,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr const char* kUpdateAndQuit = "tap updateBtn\nwait PingButton\nquit";
+using test::kUpdateAndQuit;
 constexpr const char* kStartAndQuit = "wait PingButton\nquit";
 
 class ClientTest : public testing::Test, public test::Phone {

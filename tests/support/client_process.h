@@ -10,6 +10,9 @@
 
 namespace test {
 
+/// Input lines for the client: take the update that is offered, and quit once the home screen shows.
+inline constexpr const char* kUpdateAndQuit = "tap updateBtn\nwait PingButton\nquit";
+
 /// How one run of a program ended.
 struct Outcome {
   /// The exit status, or 128 plus the signal that ended it.

@@ -18,7 +18,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr const char* kUpdateAndQuit = "tap updateBtn\nwait PingButton\nquit";
+using test::kUpdateAndQuit;
 constexpr const char* kEditionScript = "update/Corvane/Lua/Edition.lua";
 
 class RepublishTest : public testing::Test {
