@@ -10,7 +10,9 @@
 #include "app/install_hooks.h"
 #include "app/register_types.h"
 #include "host/assets/scene_loader.h"
+#include "host/base/environment.h"
 #include "host/base/files.h"
+#include "host/base/folder_lock.h"
 #include "host/base/game_time.h"
 #include "host/base/world.h"
 #include "host/graphics/display.h"
@@ -81,6 +83,19 @@ void OpenWindow() try { host::Display::OpenWindow("Palemoor"); } catch (const st
   throw UsageError(fmt::format("cannot open a window ({}); try --headless", error.what()));
 }
 
+/// Two clients on one device would write over each other's downloads, so the second is turned away.
+host::FolderLock LockDevice(const Options& options) {
+  const std::string& folder = host::Environment::Current().device_folder;
+  std::optional<host::FolderLock> lock;
+  try {
+    lock = host::FolderLock::TryLock(folder);
+  } catch (const std::system_error& error) {
+    throw UsageError(fmt::format("--device: {}", error.what()));
+  }
+  if (!lock) throw UsageError(fmt::format("--device: another client is using {}", options.device));
+  return std::move(*lock);
+}
+
 void Boot(const Options& options) try {
   host::SceneLoader::LoadNow(kBootScene, host::LoadMode::Single);
   if (!host::SceneObject::FindComponent<GameMain>()) throw host::ValueError("its boot scene has no GameMain");
@@ -95,8 +110,11 @@ ExitStatus RunClient(const Options& options) {
   HandleSignals();
   InputScript input = ReadInput(options.input_file);
 
+  // Held until the world has gone, which may still write into the device.
+  std::optional<host::FolderLock> device;
   const host::World world;
   options.Apply();
+  device = LockDevice(options);
   RegisterTypes();
   InstallHooks();
   if (!options.headless) OpenWindow();

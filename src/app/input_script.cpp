@@ -30,7 +30,24 @@ float TakeLastNumber(std::string_view& text) {
   return static_cast<float>(*number);
 }
 
+/// The reason alone, where the message would name the file a second time.
+std::string ReasonOf(const std::exception& error) {
+  const auto* system = dynamic_cast<const std::system_error*>(&error);
+  return system ? system->code().message() : error.what();
+}
+
 }  // namespace
+
+void InputScript::SaveScreenshot(const std::string& file) {
+  try {
+    host::WriteFile(file, host::Display::Capture()->ToPng());
+  } catch (const std::exception& error) {
+    failed_ = true;
+    host::Log::Exception(error);
+    // The log may go anywhere; whoever asked for the picture reads this.
+    fmt::print(stderr, "palemoor: cannot save the screenshot {}: {}\n", file, ReasonOf(error));
+  }
+}
 
 InputScript InputScript::Parse(std::string_view text, std::string_view file_name) {
   InputScript script;
@@ -124,7 +141,7 @@ host::Routine InputScript::Perform(Action action) {
       break;
     case Verb::Screenshot:
       co_yield host::EndOfFrame{};
-      failed_ |= !host::LogExceptions([&] { host::WriteFile(action.name, host::Display::Capture()->ToPng()); });
+      SaveScreenshot(action.name);
       break;
     case Verb::Quit:
       Application::Quit();

@@ -39,6 +39,8 @@ class InputScript {
 
   static Action ParseLine(std::string_view line);
   host::Routine Perform(Action action);
+  /// Says on standard error why a picture could not be saved, and marks the run as failed.
+  void SaveScreenshot(const std::string& file);
 
   std::vector<Action> actions_;
   std::string current_line_;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <toml++/toml.h>
 
 #include "engine/config/engine_config.h"
 #include "host/base/environment.h"
@@ -38,68 +39,90 @@ void ApplyScreen(const std::string& text) {
   }
 }
 
-/// The line that holds the key of that full name, or else the first header of that section or of one inside it; counted
-/// from 1, and 0 when there is none.
-int LineOf(std::string_view text, std::string_view wanted, bool isSection) {
-  std::string section;
-  int number = 0;
-  for (const std::string_view untrimmed : host::Split(text, '\n')) {
-    ++number;
-    const std::string_view line = host::Trim(untrimmed);
-    if (line.size() >= 2 && line.starts_with('[') && line.ends_with(']')) {
-      // "[a]" and "[[a]]" both open the section "a".
-      const std::size_t brackets = line.size() >= 4 && line.starts_with("[[") && line.ends_with("]]") ? 2 : 1;
-      section = host::Trim(line.substr(brackets, line.size() - 2 * brackets));
-      if (host::ToLower(section) == "default") section.clear();
-      if (isSection && (section == wanted || section.starts_with(fmt::format("{}.", wanted)))) return number;
-      continue;
-    }
-    std::string_view key = host::Trim(line.substr(0, line.find_first_of("=#")));
-    if (key.size() >= 2 && (key.front() == '"' || key.front() == '\'') && key.back() == key.front()) {
-      key = key.substr(1, key.size() - 2);
-    }
-    if (!isSection && (section.empty() ? std::string(key) : fmt::format("{}.{}", section, key)) == wanted) {
-      return number;
-    }
-  }
-  return 0;
+/// Where a node of the file begins, as "LINE:COLUMN".
+std::string PlaceOf(const toml::node& node) {
+  return fmt::format("{}:{}", node.source().begin.line, node.source().begin.column);
 }
 
-/// Reads the --config file as TOML, also past a leading byte-order mark, and names a key that is no option, or a
-/// section, together with its line, where the parser alone would give neither.
-class ConfigFile final : public CLI::ConfigTOML {
+/// Reads the --config file with a TOML parser, also past a leading byte-order mark. A line that is not TOML, a key that
+/// is no option, a section, and a value of the wrong type for its option are each refused with the file and the line.
+class ConfigFile final : public CLI::Config {
  public:
-  explicit ConfigFile(const CLI::App& parser) : parser_(parser) {}
+  /// `numbers` are the options that take a number; every other one that is not a flag takes a text.
+  ConfigFile(const CLI::App& parser, std::set<const CLI::Option*> numbers)
+      : parser_(parser), numbers_(std::move(numbers)) {}
+
+  std::string to_config(const CLI::App*, bool, bool, std::string) const override { return {}; }
 
   std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
     const std::string text(std::istreambuf_iterator<char>(input), {});
-    const std::string_view body = WithoutByteOrderMark(text);
-    std::istringstream stream{std::string(body)};
-    std::vector<CLI::ConfigItem> items = CLI::ConfigTOML::from_config(stream);
-    for (const CLI::ConfigItem& item : items) {
-      // The items that mark where a section begins and ends. There are no sections of options, as there are no
-      // subcommands.
-      const bool isSection = item.name == "++" || item.name == "--";
-      if (isSection ? item.parents.empty() : IsOption(item)) continue;
-      const std::string name = isSection ? host::Join(item.parents, ".") : item.fullname();
-      const int line = LineOf(body, name, isSection);
-      throw CLI::ConfigError(fmt::format("{}{}: there is no {} '{}'", parser_.get_config_ptr()->as<std::string>(),
-                                         line > 0 ? fmt::format(":{}", line) : "", isSection ? "section" : "option",
-                                         name));
+    const std::string file = parser_.get_config_ptr()->as<std::string>();
+    toml::table table;
+    try {
+      table = toml::parse(WithoutByteOrderMark(text), file);
+    } catch (const toml::parse_error& error) {
+      const toml::source_position& place = error.source().begin;
+      throw CLI::ConfigError(fmt::format("{}:{}:{}: {}", file, place.line, place.column, error.description()));
     }
+    // "[default]" holds options too, as if it were not there.
+    std::vector<std::pair<std::string, const toml::node*>> entries;
+    for (const auto& [key, node] : table) {
+      if (const toml::table* section = node.as_table(); section && key.str() == kDefaultSection) {
+        for (const auto& [inner_key, inner_node] : *section) entries.emplace_back(inner_key.str(), &inner_node);
+      } else {
+        entries.emplace_back(key.str(), &node);
+      }
+    }
+    // In the order of the file, so that the first fault is the one named.
+    std::ranges::sort(entries, {}, [](const auto& entry) {
+      const toml::source_position& place = entry.second->source().begin;
+      return std::pair(place.line, place.column);
+    });
+    std::vector<CLI::ConfigItem> items;
+    for (const auto& [name, node] : entries) items.push_back(Item(file, name, *node));
     return items;
   }
 
  private:
+  static constexpr std::string_view kDefaultSection = "default";
+
   /// Looked up as the parser looks it up.
-  bool IsOption(const CLI::ConfigItem& item) const {
-    if (!item.parents.empty()) return false;
-    return parser_.get_option_no_throw("--" + item.name) != nullptr ||
-           (item.name.size() == 1 && parser_.get_option_no_throw("-" + item.name) != nullptr) ||
-           parser_.get_option_no_throw(item.name) != nullptr;
+  const CLI::Option* OptionNamed(const std::string& name) const {
+    for (const std::string& spelling : {"--" + name, name.size() == 1 ? "-" + name : std::string(), name}) {
+      if (spelling.empty()) continue;
+      if (const CLI::Option* option = parser_.get_option_no_throw(spelling)) return option;
+    }
+    return nullptr;
+  }
+
+  CLI::ConfigItem Item(const std::string& file, const std::string& name, const toml::node& node) const {
+    const auto refuse = [&](std::string_view place, const std::string& reason) {
+      return CLI::ConfigError(fmt::format("{}:{}: {}", file, place, reason));
+    };
+    // There are no sections of options, as there are no subcommands.
+    if (node.is_table() || node.is_array_of_tables()) {
+      throw refuse(std::to_string(node.source().begin.line), fmt::format("there is no section '{}'", name));
+    }
+    const CLI::Option* option = OptionNamed(name);
+    if (!option) throw refuse(std::to_string(node.source().begin.line), fmt::format("there is no option '{}'", name));
+
+    CLI::ConfigItem item;
+    item.name = name;
+    if (option->get_expected_max() == 0) {
+      if (!node.is_boolean()) throw refuse(PlaceOf(node), fmt::format("'{}' takes true or false", name));
+      item.inputs = {*node.value<bool>() ? "true" : "false"};
+    } else if (numbers_.contains(option)) {
+      if (!node.is_number()) throw refuse(PlaceOf(node), fmt::format("'{}' takes a number", name));
+      item.inputs = {fmt::format("{}", *node.value<double>())};
+    } else {
+      if (!node.is_string()) throw refuse(PlaceOf(node), fmt::format("'{}' takes a text in quotes", name));
+      item.inputs = {*node.value<std::string>()};
+    }
+    return item;
   }
 
   const CLI::App& parser_;
+  const std::set<const CLI::Option*> numbers_;
 };
 
 void DeclareRun(CLI::App& parser, Options& options) {
@@ -108,14 +131,14 @@ void DeclareRun(CLI::App& parser, Options& options) {
   parser.add_flag("--headless", options.headless, "No window; frames are not paced, and each is 1/60 s");
   parser.add_option("--input", options.input_file, "The player's and the phone's actions, one a line")
       ->check(CLI::ExistingFile);
-  parser.add_option("--timeout", options.timeout, "Give up after that much real time")
-      ->type_name("SECONDS")
-      ->check(CLI::Range(0.001, 1e9).description(""));
+  const CLI::Option* timeout = parser.add_option("--timeout", options.timeout, "Give up after that much real time")
+                                   ->type_name("SECONDS")
+                                   ->check(CLI::Range(0.001, 1e9).description(""));
   parser.add_flag("--verbose", options.verbose, "A development build, with the shared logger on");
   parser.add_flag("--develop", options.develop, "The editor's development mode: the package is a source folder");
   parser.set_config("--config", "", "Any of these from a TOML file, which is where keys belong");
   parser.allow_config_extras(CLI::config_extras_mode::error);
-  parser.config_formatter(std::make_shared<ConfigFile>(parser));
+  parser.config_formatter(std::make_shared<ConfigFile>(parser, std::set{timeout}));
 }
 
 void DeclarePhone(CLI::App& parser, Options& options) {
@@ -143,6 +166,22 @@ void DeclareBuild(CLI::App& parser, Options& options) {
   parser.add_option("--store-page", build.store_page, "What a forced update opens");
   parser.add_flag("--package-updater", options.package_updater, "Runs the package updater at the start");
   parser.add_option("--sdk-login-token", build.sdk_login_token, "What the stand-by SDK answers a login with");
+}
+
+/// A package and a source folder would each leave the other mode waiting for files that are not there, so the
+/// mistake is told at once. What each holds tells them apart: only a package has the packaged folder, and only a
+/// source folder has the assets' own.
+void RequireKindOfPackage(const host::Environment& environment, const std::string& given) {
+  constexpr const char* kSourceAssetFolder = "Corvane";
+  std::error_code error;
+  const bool is_package = fs::is_directory(environment.PackagedFolder(), error);
+  const bool is_source = !is_package && fs::is_directory(environment.package_folder + "/" + kSourceAssetFolder, error);
+  if (environment.editor && is_package) {
+    throw UsageError(fmt::format("--package: {} is a package, not a source folder; leave out --develop", given));
+  }
+  if (!environment.editor && is_source) {
+    throw UsageError(fmt::format("--package: {} is a source folder, not a package; add --develop to run it", given));
+  }
 }
 
 }  // namespace
@@ -184,6 +223,7 @@ void Options::Apply() const {
   std::error_code error;
   if (!fs::is_directory(environment.package_folder, error))
     throw UsageError("--package: there is no folder " + package);
+  RequireKindOfPackage(environment, package);
   fs::create_directories(environment.WritableFolder(), error);
   if (error) throw UsageError(fmt::format("--device: cannot use {}: {}", device, error.message()));
 }

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "host/base/files.h"
@@ -205,6 +206,11 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
   host::WriteFile(folder / "bad.toml", "no-such-option = 1");
   host::WriteFile(folder / "typo.toml", "# The servers\n\nsever-list-host = \"localhost\"\n");
   host::WriteFile(folder / "section.toml", "language = \"de\"\n[client]\nscreen = \"10x10\"\n");
+  host::WriteFile(folder / "unterminated.toml", "language = \"de\n");
+  host::WriteFile(folder / "empty.toml", "headless = true\nlanguage =\n");
+  host::WriteFile(folder / "maybe.toml", "headless = \"maybe\"\n");
+  host::WriteFile(folder / "quoted.toml", "timeout = \"5\"\n");
+  host::WriteFile(folder / "number.toml", "language = 5\n");
   const std::tuple<const char*, std::vector<std::string>, const char*> cases[] = {
       {"quit", {"--nonsense"}, "--nonsense"},
       {"quit", {"--screen", "0x10"}, "--screen"},
@@ -212,6 +218,11 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
       {"quit", {"--config", folder / "bad.toml"}, "bad.toml:1: there is no option 'no-such-option'"},
       {"quit", {"--config", folder / "typo.toml"}, "typo.toml:3: there is no option 'sever-list-host'"},
       {"quit", {"--config", folder / "section.toml"}, "section.toml:2: there is no section 'client'"},
+      {"quit", {"--config", folder / "unterminated.toml"}, "unterminated.toml:1:15: "},
+      {"quit", {"--config", folder / "empty.toml"}, "empty.toml:2:11: "},
+      {"quit", {"--config", folder / "maybe.toml"}, "maybe.toml:1:12: 'headless' takes true or false"},
+      {"quit", {"--config", folder / "quoted.toml"}, "quoted.toml:1:11: 'timeout' takes a number"},
+      {"quit", {"--config", folder / "number.toml"}, "number.toml:1:12: 'language' takes a text in quotes"},
       {"wait a\n\ndrag list 1", {}, "input.txt:3: drag list 1: expected NAME DX DY"},
       {"dance", {}, "no such action"},
   };
@@ -229,6 +240,41 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
 
   package = folder.Path();
   EXPECT_THAT(Launch("quit").errors, HasSubstr("is no usable package: there is no scene 'Launcher'"));
+}
+
+TEST_F(ClientTest, ASourceFolderAndAPackageAreToldApartAtTheStart) {
+  const std::string packaged = package;
+  const std::tuple<std::string, std::vector<std::string>, const char*> cases[] = {
+      {test::BuildPath("source"), {}, "is a source folder, not a package; add --develop to run it"},
+      {packaged, {"--develop"}, "is a package, not a source folder; leave out --develop"},
+  };
+  for (const auto& [given, options, message] : cases) {
+    package = given;
+    const test::Outcome outcome = Launch(kUpdateAndQuit, options);
+    EXPECT_EQ(outcome.status, 2) << message;
+    EXPECT_EQ(outcome.errors, fmt::format("palemoor: --package: {} {}\n", given, message));
+  }
+}
+
+TEST_F(ClientTest, ASecondClientOnADeviceInUseIsTurnedAwayUntilTheFirstHasGone) {
+  test::Process first(Arguments("tap updateBtn\nwait NothingOfThisName"));
+  ASSERT_TRUE(first.AwaitOutput("Main: edition 2"));
+  const test::Outcome second = Launch(kUpdateAndQuit);
+  EXPECT_EQ(second.status, 2);
+  EXPECT_EQ(second.errors, fmt::format("palemoor: --device: another client is using {}\n", folder / "device"));
+
+  // However it ends, the system frees the device.
+  first.Signal(SIGKILL);
+  first.Wait();
+  EXPECT_THAT(Play(kStartAndQuit), HasSubstr("Main: edition 2"));
+}
+
+TEST_F(ClientTest, AScreenshotThatCannotBeSavedSaysWhyOnStandardErrorAndFailsTheRun) {
+  host::WriteFile(folder / "file", "");
+  const std::string picture = folder / "file/shot.png";
+  const test::Outcome outcome = Launch("wait updateBtn\nscreenshot " + picture + "\nquit");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.errors, fmt::format("palemoor: cannot save the screenshot {}: Not a directory\n", picture));
 }
 
 }  // namespace
