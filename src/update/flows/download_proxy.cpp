@@ -11,6 +11,7 @@
 #include "platform/analytics/nuvo_sdk.h"
 #include "update/content/update_lua_files_task.h"
 #include "update/download/http_download_single_task.h"
+#include "update/download/url_path.h"
 #include "update/file_manager/file_manager.h"
 #include "update/flows/download_process_panel.h"
 #include "update/flows/version_check_panel.h"
@@ -146,7 +147,7 @@ void DownloadProxy::DownloadIndex(const Index& index, bool alone, Step onFinishH
     Fail(download.TaskWebExceptionStatus());
   };
   const auto progressed = [this](Download&) { _loadPanel->ShowOrHideSlider(false, LoadingText("isLoading")); };
-  Files().DownloadSingleFile(_url + "/" + index.Path(), index.Path(), index.md5, index.size,
+  Files().DownloadSingleFile(_url + "/" + ZephonEngine::UrlPath(index.Path()), index.Path(), index.md5, index.size,
                              InThisAttempt<Download>(finished), InThisAttempt<Download>(progressed));
 }
 
