@@ -185,7 +185,9 @@ void DownloadProxy::StartUpdateAll(const Index& scripts, const Index& files) {
 void DownloadProxy::StartUpdate(const Index& index, std::function<void(UpdateTask&)> onFinish,
                                 std::function<void(UpdateTask&)> onListed) {
   const auto progressed = [this, title = index.half->title](UpdateTask& task) {
-    _loadPanel->ShowLoadProcess(task.Process(), LoadingText(title));
+    // Counts the bytes that have arrived, so that the bar moves through a large file too: `Process` counts only the
+    // files that are in.
+    _loadPanel->ShowLoadProcess(task.ProcessExact(), LoadingText(title));
   };
   (Files().*index.half->update)(_url, index.Path(), InThisAttempt(std::move(onFinish)),
                                 InThisAttempt<UpdateTask>(progressed), InThisAttempt(std::move(onListed)));
