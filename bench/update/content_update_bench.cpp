@@ -1,12 +1,6 @@
 #include <filesystem>
 #include <random>
 
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/config/engine_config.h"
 #include "engine/files/file_util.h"
 #include "host/base/files.h"
@@ -14,6 +8,7 @@
 #include "services/http_server.h"
 #include "support/bench.h"
 #include "support/engine_test.h"
+#include "support/nginx.h"
 #include "update/content/update_files_task.h"
 #include "update/download/http_download_single_task.h"
 
@@ -28,57 +23,6 @@ constexpr int kRuns = 5;
 void Require(bool condition, const char* failure) {
   if (!condition) throw std::runtime_error(failure);
 }
-
-int FreePort() {
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  auto* const generic = reinterpret_cast<sockaddr*>(&address);
-  const bool found = bind(probe, generic, size) == 0 && getsockname(probe, generic, &size) == 0;
-  close(probe);
-  Require(found, "there is no free port");
-  return ntohs(address.sin_port);
-}
-
-/// An nginx that serves the folder "published" on loopback, for as long as this object lives.
-class Nginx {
- public:
-  explicit Nginx(const test::TempFolder& folder) {
-    // Started by root, the workers run as nobody.
-    fs::permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-    const int port = FreePort();
-    url_ = fmt::format("http://127.0.0.1:{}", port);
-    std::string config = folder / "nginx.conf";
-    host::WriteFile(config, fmt::format(kConfig, folder.Path(), port));
-    std::string program = "/usr/sbin/nginx", option = "-c";
-    char* const arguments[] = {program.data(), option.data(), config.data(), nullptr};
-    Require(posix_spawn(&process_, program.c_str(), nullptr, nullptr, arguments, environ) == 0, "nginx did not start");
-    // It writes this file once it listens.
-    Require(test::Sandbox::RunUntil([&] { return host::FileExists(folder / "nginx.pid"); }), "nginx does not listen");
-  }
-  Nginx(const Nginx&) = delete;
-  Nginx& operator=(const Nginx&) = delete;
-  ~Nginx() {
-    kill(process_, SIGTERM);
-    waitpid(process_, nullptr, 0);
-  }
-
-  const std::string& Url() const { return url_; }
-
- private:
-  static constexpr std::string_view kConfig = R"(
-    daemon off; worker_processes 4; pid {0}/nginx.pid; error_log stderr;
-    events {{}}
-    http {{
-      access_log off; sendfile on; tcp_nopush on;
-      client_body_temp_path {0}/spool; proxy_temp_path {0}/spool; fastcgi_temp_path {0}/spool;
-      uwsgi_temp_path {0}/spool; scgi_temp_path {0}/spool;
-      server {{ listen 127.0.0.1:{1}; root {0}/published; }}
-    }})";
-
-  pid_t process_ = 0;
-  std::string url_;
-};
 
 /// An engine, a content server, and a file index of what has been published on it.
 class Release : public test::Sandbox {
@@ -115,7 +59,7 @@ class Release : public test::Sandbox {
   const std::string target = folder / "target";
 
  private:
-  Nginx nginx_{folder};
+  test::Nginx nginx_{folder};
   std::string index_;
 };
 

@@ -84,13 +84,14 @@ TEST_F(GameMainTest, ThePanelsSayWhatStandsInTheWay) {
   test::UiScreen::Tap("updateBtn");
   ASSERT_TRUE(Shows("downloadFailedButton"));
   EXPECT_EQ(TextOf("downloadFailedText"), "The connection to the server was lost.");
-  EXPECT_THAT(Events(), ElementsAre("loginstep_frontend", "update_popup", "update_button"));
+  EXPECT_THAT(Events(), testing::IsSupersetOf({"loginstep_frontend", "update_popup", "update_button"}));
 
-  host::Android::ClearCalls();
+  // The half of the file that came before each cut may have taken the bar past the first step already.
   DownLoadProcessPanel& panel = *host::SceneObject::FindComponent<DownLoadProcessPanel>();
   for (int call = 0; call < 3; ++call) panel.ShowLoadProcess(0.85f, "title");
   EXPECT_EQ(panel.messageText->GetText(), "85.00%");
-  EXPECT_THAT(Events(), ElementsAre("update_progress1", "update_progress2"));
+  EXPECT_THAT(Events(), ElementsAre("loginstep_frontend", "update_popup", "update_button", "update_progress1",
+                                    "update_progress2"));
   panel.Owner().DestroyNow();
   EXPECT_EQ(Events().back(), "update_progress3");
 }

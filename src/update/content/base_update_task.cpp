@@ -4,6 +4,7 @@
 #include "engine/files/empty_argument.h"
 #include "engine/files/file_util.h"
 #include "host/base/files.h"
+#include "update/download/url_path.h"
 
 namespace ZephonEngine {
 
@@ -38,7 +39,7 @@ bool BaseUpdateTask::QueueIfMissing(const ListedFile& file) {
   const std::string local_name = stored_name(versioned && !file.keeps_plain_name);
   const std::string remote_name = stored_name(versioned && !file.md5.empty());
   const std::string path = FileUtil::PathCombine(m_LocalPath, local_name);
-  const std::string url = FileUtil::PathCombine(m_Url, remote_name);
+  const std::string url = FileUtil::PathCombine(m_Url, UrlPath(remote_name));
 
   if (!host::StaysInside(file.name) || !host::StaysInside(local_name) || !host::StaysInside(remote_name)) {
     host::Log::Error("The index entry '{}' with digest '{}' leads outside the writable folder", file.name, file.md5);

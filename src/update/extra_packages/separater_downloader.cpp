@@ -7,6 +7,7 @@
 #include "host/base/main_thread.h"
 #include "host/base/type.h"
 #include "host/io/preferences.h"
+#include "update/download/url_path.h"
 #include "update/folders/path_tools.h"
 #include "update/logging/separater_download_logger.h"
 
@@ -205,7 +206,7 @@ void Self::StartDownloadNextStage() {
   isDownloading = true;
   currentDownloadProcess = 0;
   Log::Info("====================== HttpDownloadForSpg == {}{}",
-            BaseUrl(SpgConfig::URL_KEY, SpgConfig::LOW_QUALITY_URL_KEY), *package);
+            BaseUrl(SpgConfig::URL_KEY, SpgConfig::LOW_QUALITY_URL_KEY), ZephonEngine::UrlPath(*package));
 }
 
 void Self::StopDownload() {

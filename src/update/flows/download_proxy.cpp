@@ -11,6 +11,7 @@
 #include "platform/analytics/nuvo_sdk.h"
 #include "update/content/update_lua_files_task.h"
 #include "update/download/http_download_single_task.h"
+#include "update/download/url_path.h"
 #include "update/file_manager/file_manager.h"
 #include "update/flows/download_process_panel.h"
 #include "update/flows/version_check_panel.h"
@@ -146,7 +147,7 @@ void DownloadProxy::DownloadIndex(const Index& index, bool alone, Step onFinishH
     Fail(download.TaskWebExceptionStatus());
   };
   const auto progressed = [this](Download&) { _loadPanel->ShowOrHideSlider(false, LoadingText("isLoading")); };
-  Files().DownloadSingleFile(_url + "/" + index.Path(), index.Path(), index.md5, index.size,
+  Files().DownloadSingleFile(_url + "/" + ZephonEngine::UrlPath(index.Path()), index.Path(), index.md5, index.size,
                              InThisAttempt<Download>(finished), InThisAttempt<Download>(progressed));
 }
 
@@ -184,7 +185,9 @@ void DownloadProxy::StartUpdateAll(const Index& scripts, const Index& files) {
 void DownloadProxy::StartUpdate(const Index& index, std::function<void(UpdateTask&)> onFinish,
                                 std::function<void(UpdateTask&)> onListed) {
   const auto progressed = [this, title = index.half->title](UpdateTask& task) {
-    _loadPanel->ShowLoadProcess(task.Process(), LoadingText(title));
+    // Counts the bytes that have arrived, so that the bar moves through a large file too: `Process` counts only the
+    // files that are in.
+    _loadPanel->ShowLoadProcess(task.ProcessExact(), LoadingText(title));
   };
   (Files().*index.half->update)(_url, index.Path(), InThisAttempt(std::move(onFinish)),
                                 InThisAttempt<UpdateTask>(progressed), InThisAttempt(std::move(onListed)));

@@ -6,6 +6,7 @@
 #include "host/base/text.h"
 #include "host/io/url.h"
 #include "update/download/http_download_single_task.h"
+#include "update/download/url_path.h"
 #include "update/file_manager/file_manager.h"
 
 namespace ZephonEngine {
@@ -57,8 +58,9 @@ std::shared_ptr<HotFix> HotFix::Create(const HotFixScheme& scheme) {
 
 void HotFix::DownloadDifferenceFile(std::string_view cdnUrl, std::string_view baseMD5InPack, std::string newMD5,
                                     host::ScriptFunction onFinish, host::ScriptFunction onFailed) {
-  std::string url =
-      fmt::format("{}{}/{}/{}/{}", cdnUrl, m_Scheme.server_folder, baseMD5InPack, newMD5, m_Scheme.diff_name);
+  std::string url = fmt::format(
+      "{}{}", cdnUrl,
+      UrlPath(fmt::format("{}/{}/{}/{}", m_Scheme.server_folder, baseMD5InPack, newMD5, m_Scheme.diff_name)));
   m_LastDownload = m_LastTableChange =
       Start(Install({std::move(url), std::move(newMD5), std::move(onFinish), std::move(onFailed)}), m_LastTableChange);
 }

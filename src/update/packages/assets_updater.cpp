@@ -10,6 +10,7 @@
 #include "host/device/device.h"
 #include "host/scene/scene_object.h"
 #include "platform/android/android_java_object_proxy.h"
+#include "update/download/url_path.h"
 #include "update/folders/path_tools.h"
 #include "update/packages/announcement_getter.h"
 #include "update/packages/code_library.h"
@@ -259,7 +260,7 @@ std::string Self::RootUrl() const {
 void Self::downloadVersion(std::size_t index) {
   const PackageEntry package = _versionsUpdateList.at(_loadVersionsIndex = index);
   _currentDownLoadVersion = package.key;
-  const std::string url = RootUrl() + package.key + "/pg";
+  const std::string url = RootUrl() + ZephonEngine::UrlPath(package.key) + "/pg";
   Log::Info("Down load version {}...{} {} index={}", package.key, package.size, url, index);
   _awaitsTransfer = true;
   AndroidJavaObjectProxy(host::Android::Activity())

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/config/engine_config.h"
 #include "engine/config/web_timeouts.h"
 #include "engine/files/file_util.h"
@@ -5,6 +7,7 @@
 #include "host/base/files.h"
 #include "services/http_server.h"
 #include "support/engine_test.h"
+#include "support/nginx.h"
 #include "update/content/update_files_task.h"
 #include "update/content/update_lua_files_task.h"
 
@@ -170,6 +173,37 @@ TEST_F(UpdateTasksTest, ScriptsAreStoredUnderTheirDigestUnlessTheAppShipsThem) {
   EXPECT_THAT(Fetched(), UnorderedElementsAre(main, "Bare.lua.bytes"));
   EXPECT_EQ(ReadFile(Writable("Lua/" + main)), "code");
   EXPECT_EQ(ReadFile(Writable("Lua/Bare..lua.bytes")), "bare");
+}
+
+TEST_F(UpdateTasksTest, NamesWithReservedCharactersReachTheLocalServerAndNginxAsThemselves) {
+  const test::Nginx nginx(folder);
+  const std::string names[] = {"Act#1.bundle",     "x#y.bnk",          "Why?.bundle",     "50%41.bundle",
+                               "two words.bundle", "a+b/c&d=e.bundle", "Plain-._~.bundle"};
+  std::string index;
+  std::vector<std::string> remote, stored;
+  for (const std::string& name : names) {
+    index += Publish(name, "bytes of " + name);
+    remote.push_back(Stamped(name, "bytes of " + name));
+    stored.push_back(FileUtil::KeepsPlainName(name) ? name : remote.back());
+  }
+  const std::string script = Stamped("Act#1/Say 50%41+a&b=c?.lua", "return 1") + ".bytes";
+  WriteFile(folder / ("published/" + script), "return 1");
+  const std::string scripts = fmt::format("Act#1\tSay 50%41+a&b=c?.lua,{},8;\n", Digest("return 1"));
+
+  for (const std::string& server : {url, nginx.Url()}) {
+    url = server;
+    ASSERT_TRUE(Succeeds(Update(index))) << server;
+    ASSERT_TRUE(Succeeds(ScriptUpdate(scripts))) << server;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+      EXPECT_EQ(ReadFile(Writable(stored[i])), "bytes of " + names[i]) << server;
+      std::filesystem::remove(Writable(stored[i]));
+    }
+    EXPECT_EQ(ReadFile(Writable("Lua/" + script)), "return 1") << server;
+    std::filesystem::remove(Writable("Lua/" + script));
+    std::filesystem::remove(sound_list);
+  }
+  remote.push_back(script);
+  EXPECT_THAT(Fetched(), testing::UnorderedElementsAreArray(remote));
 }
 
 TEST_F(UpdateTasksTest, AnIndexThatIsEmptyDamagedOrLeadsOutsideFailsBeforeThePrompt) {

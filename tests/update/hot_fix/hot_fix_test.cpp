@@ -82,6 +82,12 @@ TEST_F(HotFixTest, ADownloadOutlastsItsSingletonAndNoDefaultThatRacesItWins) {
   EXPECT_EQ(ReadFile(table_file), kDefault);
 }
 
+TEST_F(HotFixTest, ADigestFromTheScriptsReachesTheServerWholeAsOneName) {
+  const std::string odd = "v#2 50%41?a&b=c+d";
+  EXPECT_EQ(Download(server.Url(), odd), "failed");
+  EXPECT_EQ(server.TakeRequests().at(0).path, "/ConfigDiff/DiffVersion/BASE/" + odd + "/Config.lua.bytes");
+}
+
 TEST_F(HotFixTest, OnlyValidatedHttpsExcusesAFileFromMatchingItsDigest) {
   for (const char* md5 : {"0123456789ABCDEF0123456789ABCDEF", ""}) {
     EXPECT_EQ(Download(server.Url(), md5), "failed");
