@@ -46,15 +46,6 @@ class GameMainTest : public test::WorldTest {
     return host::SceneObject::Find(name)->GetComponent<LocalizationText>()->GetText();
   }
 
-  static std::vector<std::string> Events() {
-    std::vector<std::string> events;
-    for (const std::string& call : host::Android::Calls()) {
-      const std::size_t name = call.find('(') + 1;
-      if (call.starts_with("Nuvo.setEvent")) events.push_back(call.substr(name, call.find_first_of(",)") - name));
-    }
-    return events;
-  }
-
   test::Phone phone;
 };
 
@@ -84,16 +75,16 @@ TEST_F(GameMainTest, ThePanelsSayWhatStandsInTheWay) {
   test::UiScreen::Tap("updateBtn");
   ASSERT_TRUE(Shows("downloadFailedButton"));
   EXPECT_EQ(TextOf("downloadFailedText"), "The connection to the server was lost.");
-  EXPECT_THAT(Events(), testing::IsSupersetOf({"loginstep_frontend", "update_popup", "update_button"}));
+  EXPECT_THAT(test::AnalyticsEvents(), testing::IsSupersetOf({"loginstep_frontend", "update_popup", "update_button"}));
 
   // The half of the file that came before each cut may have taken the bar past the first step already.
   DownLoadProcessPanel& panel = *host::SceneObject::FindComponent<DownLoadProcessPanel>();
   for (int call = 0; call < 3; ++call) panel.ShowLoadProcess(0.85f, "title");
   EXPECT_EQ(panel.messageText->GetText(), "85.00%");
-  EXPECT_THAT(Events(), ElementsAre("loginstep_frontend", "update_popup", "update_button", "update_progress1",
-                                    "update_progress2"));
+  EXPECT_THAT(test::AnalyticsEvents(), ElementsAre("loginstep_frontend", "update_popup", "update_button",
+                                                   "update_progress1", "update_progress2"));
   panel.Owner().DestroyNow();
-  EXPECT_EQ(Events().back(), "update_progress3");
+  EXPECT_EQ(test::AnalyticsEvents().back(), "update_progress3");
 }
 
 TEST_F(GameMainTest, TheFailedDownloadSaysWhatWentWrongAndItsButtonTriesAgain) {

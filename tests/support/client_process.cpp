@@ -16,6 +16,7 @@
 #include "host/base/environment.h"
 #include "host/base/files.h"
 #include "host/base/text.h"
+#include "host/device/android.h"
 #include "packer/packer.h"
 
 namespace test {
@@ -66,6 +67,15 @@ void ExpectNoSanitizerReport(const std::string& errors) {
 }
 
 }  // namespace
+
+std::vector<std::string> AnalyticsEvents() {
+  std::vector<std::string> events;
+  for (const std::string& call : host::Android::Calls()) {
+    const std::size_t name = call.find('(') + 1;
+    if (call.starts_with("Nuvo.setEvent")) events.push_back(call.substr(name, call.find_first_of(",)") - name));
+  }
+  return events;
+}
 
 double StatusMegabytes(const std::string& process, std::string_view field) {
   const std::string status = host::ReadFile("/proc/" + process + "/status");

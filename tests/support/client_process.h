@@ -21,6 +21,9 @@ struct Outcome {
   std::string errors;
 };
 
+/// The names of the analytics events that the phone side of the test's own world has been given, oldest first.
+std::vector<std::string> AnalyticsEvents();
+
 /// A size, such as "VmRSS:", from the status of the process with that id, or of "self".
 double StatusMegabytes(const std::string& process, std::string_view field);
 

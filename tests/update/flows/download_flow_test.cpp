@@ -84,15 +84,6 @@ class DownloadBarTest : public PhoneWithALargeFile, public test::WorldTest {
   DownloadBarTest() { phone.Configure({}); }
 
   static const DownLoadProcessPanel* Panel() { return host::SceneObject::FindComponent<DownLoadProcessPanel>(); }
-
-  static std::vector<std::string> Events() {
-    std::vector<std::string> events;
-    for (const std::string& call : host::Android::Calls()) {
-      const std::size_t name = call.find('(') + 1;
-      if (call.starts_with("Nuvo.setEvent")) events.push_back(call.substr(name, call.find_first_of(",)") - name));
-    }
-    return events;
-  }
 };
 
 TEST_F(DownloadBarTest, TheBarCountsTheBytesOfAFileThatIsStillOnItsWayAndShowsAllOnlyOnceItIsIn) {
@@ -111,7 +102,7 @@ TEST_F(DownloadBarTest, TheBarCountsTheBytesOfAFileThatIsStillOnItsWayAndShowsAl
   EXPECT_LT(halfway, 0.6f);
   EXPECT_EQ(Panel()->messageText->GetText(), fmt::format("{:.2f}%", halfway * 100));
   EXPECT_FALSE(host::FileExists(large));
-  EXPECT_THAT(Events(), AllOf(Contains("update_progress1"), Not(Contains("update_progress3"))));
+  EXPECT_THAT(test::AnalyticsEvents(), AllOf(Contains("update_progress1"), Not(Contains("update_progress3"))));
 
   // From here on the bar never falls, and shows the whole only once the file is in.
   phone.services.content.ClearFaults();
