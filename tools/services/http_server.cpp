@@ -75,22 +75,38 @@ constexpr int kVersionNotSupported = 505;
 
 std::string_view Reason(int status) {
   switch (status) {
-    case kContinue: return "Continue";
-    case kOk: return "OK";
-    case kPartialContent: return "Partial Content";
-    case kBadRequest: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case kNotFound: return "Not Found";
-    case kMethodNotAllowed: return "Method Not Allowed";
-    case kPayloadTooLarge: return "Content Too Large";
-    case kRangeNotSatisfiable: return "Range Not Satisfiable";
-    case kHeadTooLarge: return "Request Header Fields Too Large";
-    case kServerError: return "Internal Server Error";
-    case kNotImplemented: return "Not Implemented";
-    case 503: return "Service Unavailable";
-    case kVersionNotSupported: return "HTTP Version Not Supported";
-    default: return "Status";
+    case kContinue:
+      return "Continue";
+    case kOk:
+      return "OK";
+    case kPartialContent:
+      return "Partial Content";
+    case kBadRequest:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 403:
+      return "Forbidden";
+    case kNotFound:
+      return "Not Found";
+    case kMethodNotAllowed:
+      return "Method Not Allowed";
+    case kPayloadTooLarge:
+      return "Content Too Large";
+    case kRangeNotSatisfiable:
+      return "Range Not Satisfiable";
+    case kHeadTooLarge:
+      return "Request Header Fields Too Large";
+    case kServerError:
+      return "Internal Server Error";
+    case kNotImplemented:
+      return "Not Implemented";
+    case 503:
+      return "Service Unavailable";
+    case kVersionNotSupported:
+      return "HTTP Version Not Supported";
+    default:
+      return "Status";
   }
 }
 
@@ -160,7 +176,8 @@ Head ParseHead(std::string_view text, int client_port) {
     head.body_size = *size;
   }
   const std::string connection = host::ToLower(request.Header("Connection"));
-  head.keep_alive = words[2] == "HTTP/1.1" ? !host::Contains(connection, "close") : host::Contains(connection, "keep-alive");
+  head.keep_alive =
+      words[2] == "HTTP/1.1" ? !host::Contains(connection, "close") : host::Contains(connection, "keep-alive");
   head.expects_continue = host::ToLower(request.Header("Expect")) == "100-continue";
   return head;
 }
@@ -347,6 +364,7 @@ struct Peer {
 
 }  // namespace
 
+/// Each `co_await` below stands in a statement of its own: GCC 12 has been seen to miscompile one inside a condition.
 class HttpServer::Listener {
  public:
   explicit Listener(const std::optional<Certificate>& certificate) : scheme(certificate ? "https" : "http") {
@@ -471,8 +489,8 @@ class HttpServer::Listener {
       if constexpr (!std::is_same_v<Stream, Tcp::socket>) {
         co_await peer->stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
       }
-      while (co_await ServeOne(*peer)) {
-      }
+      bool open = true;
+      while (open) open = co_await ServeOne(*peer);
     } catch (const std::exception&) {
       // The client went, or was too slow; either ends only this connection.
     }
@@ -522,7 +540,8 @@ class HttpServer::Listener {
       searched = peer.input.size();
       // A request that has begun may take its time, but not forever.
       if (!peer.input.empty()) peer.Allow(kTransferTimeout);
-      if (!co_await ReadSome(peer)) {
+      const bool more = co_await ReadSome(peer);
+      if (!more) {
         if (peer.input.empty()) co_return std::nullopt;
         throw Refusal{kBadRequest};
       }
@@ -533,7 +552,8 @@ class HttpServer::Listener {
   awaitable<void> ReadBody(Peer<Stream>& peer, std::uint64_t size, std::string& body) {
     peer.Allow(kTransferTimeout);
     while (peer.input.size() < size) {
-      if (!co_await ReadSome(peer)) throw std::runtime_error("the request was cut short");
+      const bool more = co_await ReadSome(peer);
+      if (!more) throw std::runtime_error("the request was cut short");
     }
     body = peer.input.substr(0, size);
     peer.input.erase(0, size);
@@ -567,14 +587,17 @@ class HttpServer::Listener {
   template <class Stream>
   awaitable<void> SendPiece(Peer<Stream>& peer, std::string_view bytes, bool chunked) {
     if (bytes.empty()) co_return;
-    if (!chunked) co_return co_await Write(peer, bytes);
-    co_await Write(peer, fmt::format("{:x}\r\n", bytes.size()), bytes, "\r\n");
+    if (chunked) {
+      co_await Write(peer, fmt::format("{:x}\r\n", bytes.size()), bytes, "\r\n");
+    } else {
+      co_await Write(peer, bytes);
+    }
   }
 
   template <class Stream>
   awaitable<void> Refuse(Peer<Stream>& peer, int status) {
-    co_await Write(peer, fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
-                                     Reason(status)));
+    co_await Write(
+        peer, fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, Reason(status)));
   }
 
   Plan Admit(const Request& request) {
@@ -680,7 +703,8 @@ class HttpServer::Listener {
     if (!framed && !body->IsFile() && !plan.SendsHalf()) {
       // Most answers are small, and go out with their head.
       std::string unused;
-      co_return co_await Write(peer, head, body->Read(span.first, size, unused));
+      co_await Write(peer, head, body->Read(span.first, size, unused));
+      co_return;
     }
     co_await Write(peer, head);
     co_await SendBody(peer, *body, span.first, size, framed, gzip_stream, plan);
