@@ -450,6 +450,8 @@ class HttpServer::Listener {
     }
     // The cache is only an aid to clients that come back, and must not grow with the number of them.
     SSL_CTX_sess_set_cache_size(context.native_handle(), kTlsSessionsKept);
+    // An idle connection then holds no buffers of its own.
+    SSL_CTX_set_mode(context.native_handle(), SSL_MODE_RELEASE_BUFFERS);
     return context;
   }
 

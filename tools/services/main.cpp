@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,8 +106,10 @@ void Serve(const services::LocalServices::Options& options, const services::Serv
              services.api.Url(), services.content.Url(), services.game.Port(), config_file);
   std::fflush(stdout);
 
-  int signal = 0;
-  sigwait(&stop_signals, &signal);
+  // The connections of a busy moment leave the allocator's heaps full of holes that it keeps, and the resident size
+  // at that moment's height. Handing the free pages back now and then keeps it level.
+  const timespec kTrimInterval{.tv_sec = 1, .tv_nsec = 0};
+  while (sigtimedwait(&stop_signals, nullptr, &kTrimInterval) < 0) malloc_trim(0);
   // Its ports mean nothing from now on.
   std::filesystem::remove(config_file);
 }
