@@ -300,25 +300,27 @@ class GzipStream {
   GzipStream& operator=(const GzipStream&) = delete;
   ~GzipStream() { deflateEnd(&stream_); }
 
-  /// What `input` adds to the stream; all of what is left when it is the last.
-  std::string Add(std::string_view input, int flush) {
-    std::string output;
+  /// What `input` adds to the stream, valid until the next call; all of what is left when it is the last.
+  std::string_view Add(std::string_view input, int flush) {
+    output_.clear();
     stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
     stream_.avail_in = static_cast<uInt>(input.size());
     int result = Z_OK;
     do {
-      const std::size_t had = output.size();
-      output.resize(had + kBlockSize);
-      stream_.next_out = reinterpret_cast<Bytef*>(output.data() + had);
+      const std::size_t had = output_.size();
+      output_.resize(had + kBlockSize);
+      stream_.next_out = reinterpret_cast<Bytef*>(output_.data() + had);
       stream_.avail_out = static_cast<uInt>(kBlockSize);
       result = deflate(&stream_, flush);
-      output.resize(had + (kBlockSize - std::min<std::size_t>(stream_.avail_out, kBlockSize)));
+      output_.resize(had + (kBlockSize - std::min<std::size_t>(stream_.avail_out, kBlockSize)));
     } while (stream_.avail_out == 0 && result != Z_STREAM_END);
-    return output;
+    return output_;
   }
 
  private:
   z_stream stream_{};
+  /// Kept from piece to piece, as the body's own buffer is.
+  std::string output_;
 };
 
 /// One connection: its stream, and a watchdog that closes it when it makes no progress. It lives on one thread.
