@@ -566,9 +566,16 @@ class HttpServer::Listener {
   /// False at the end of the stream.
   template <class Stream>
   awaitable<bool> ReadSome(Peer<Stream>& peer) {
+    asio::error_code error;
+    if constexpr (std::is_same_v<Stream, Tcp::socket>) {
+      // An idle connection holds no buffer until something arrives.
+      if (peer.input.empty()) {
+        peer.input.shrink_to_fit();
+        co_await peer.stream.async_wait(Tcp::socket::wait_read, asio::redirect_error(use_awaitable, error));
+      }
+    }
     const std::size_t had = peer.input.size();
     peer.input.resize(had + kReadSize);
-    asio::error_code error;
     const std::size_t count = co_await peer.stream.async_read_some(asio::buffer(peer.input.data() + had, kReadSize),
                                                                    asio::redirect_error(use_awaitable, error));
     peer.input.resize(had + count);
