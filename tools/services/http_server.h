@@ -31,8 +31,12 @@ struct Request {
 
 struct Response {
   int status = 200;
+  /// Ignored when there is a file.
   std::string body;
   std::map<std::string, std::string> headers;
+  /// The body is this file's content, opened when the answer is sent and read as it goes out, so that a large one is
+  /// never held. One that cannot be opened by then gives status 404.
+  std::string file;
 };
 
 /// A way for a server to misbehave.
@@ -61,10 +65,15 @@ struct Fault {
 
 /// An HTTP or HTTPS server on a free loopback port. It listens from its construction to its destruction, needs no
 /// world, and any thread may call it. It applies ranges and gzip to the answers of status 200, as the request asks,
-/// and leaves an answer that names its own encoding as it is.
+/// gzip only where it makes the body smaller, and leaves an answer that names its own encoding as it is.
+///
+/// A few threads serve every connection between them, each waiting for many at once, so that idle kept-alive
+/// connections cost no thread and starve no other. A request's head and body are bounded; a connection that makes no
+/// progress for a while is closed.
 class HttpServer {
  public:
-  /// Runs on the server's threads, several at a time. What it throws becomes status 500.
+  /// Runs on the server's threads, several at a time. What it throws becomes status 500. It holds up the other
+  /// connections of its thread while it runs, and so should not wait for long.
   using Handler = std::function<Response(const Request&)>;
 
   /// HTTPS when it is given a certificate. Throws `std::runtime_error` when it cannot listen.
@@ -96,7 +105,8 @@ class HttpServer {
   const std::unique_ptr<Listener> listener_;
 };
 
-/// Serves the files below `folder`, reading each anew for every request.
+/// Serves the files below `folder`, opening each anew for every request. The path is the decoded one; a path that
+/// would leave the folder gives status 404.
 HttpServer::Handler ServeFolder(std::string folder);
 
 }  // namespace services

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -145,6 +146,61 @@ TEST(ServicesProgramTest, BadSettingsAreRefusedAtTheStartNamingWhatIsWrong) {
       EXPECT_EQ(host::ReadFile(row.damaged_file), damaged);
     }
   }
+}
+
+/// The services program on that published folder and state folder, with these words before it.
+std::vector<std::string> ServicesCommand(const std::string& published, const std::string& state,
+                                         const std::vector<std::string>& before = {}) {
+  std::vector<std::string> command = before;
+  command.insert(command.end(), test::EmulatorCommand().begin(), test::EmulatorCommand().end());
+  command.insert(command.end(), {test::BuildPath("bin/palemoor-services"), published, "--state", state});
+  return command;
+}
+
+TEST(ServicesProgramTest, ASecondServicesOnAStateFolderInUseStopsAndLeavesTheFirstOnesFilesAlone) {
+  const test::TempFolder folder;
+  const std::string published = folder / "published";
+  const std::string state = folder / "state";
+  host::WriteFile(published + "/release.json", kRelease);
+  test::Process first(ServicesCommand(published, state));
+  ASSERT_TRUE(first.AwaitOutput("client options")) << first.Output();
+  const std::string config = state + "/client.toml";
+  const std::string options = host::ReadFile(config);
+  // It holds the translation key.
+  EXPECT_EQ(std::filesystem::status(config).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  const test::Outcome second = test::Process(ServicesCommand(published, state, {"/usr/bin/timeout", "30"})).Wait();
+  EXPECT_EQ(second.status, 2);
+  EXPECT_EQ(second.errors, "palemoor-services: the state folder " + state +
+                               " is in use by another palemoor-services; stop it, or give another --state\n");
+  EXPECT_EQ(host::ReadFile(config), options);
+
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait().status, 0);
+  EXPECT_FALSE(host::FileExists(config));
+  // The lock went with the first, and a third starts.
+  test::Process third(ServicesCommand(published, state));
+  EXPECT_TRUE(third.AwaitOutput("client options")) << third.Output();
+}
+
+TEST(ServicesProgramTest, ClientOptionsThatCannotBeWrittenLeaveNoTemporaryFile) {
+  const test::TempFolder folder;
+  const std::string published = folder / "published";
+  const std::string state = folder / "state";
+  host::WriteFile(published + "/release.json", kRelease);
+  // Made beforehand, so that only the client options meet the limit. The limit also holds for the program's standard
+  // error, which is a file here: it takes the one line, but not the options, which are longer.
+  services::Certificate::In(state);
+
+  const test::Outcome outcome =
+      test::Process(
+          ServicesCommand(published, state, {"/usr/bin/timeout", "30", "/usr/bin/prlimit", "--fsize=160", "--"}))
+          .Wait();
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(outcome.errors, HasSubstr("cannot write " + state + "/client.toml.tmp: File too large"));
+  EXPECT_FALSE(host::FileExists(state + "/client.toml.tmp"));
+  EXPECT_FALSE(host::FileExists(state + "/client.toml"));
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+#include "services/http_server.h"
+
+#include <filesystem>
+#include <random>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "host/base/files.h"
+#include "host/base/text.h"
+#include "host/io/gzip.h"
+#include "host/io/url.h"
+#include "support/client_process.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+/// A connected loopback socket, closed with this object.
+class Connection {
+ public:
+  explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      throw std::system_error(errno, std::generic_category(), "cannot connect");
+    }
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { ::close(socket_); }
+
+  void Send(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return;
+      bytes.remove_prefix(sent);
+    }
+  }
+
+  /// Everything until the server hangs up.
+  std::string ReadAll() const {
+    std::string received;
+    char buffer[64 * 1024];
+    ssize_t count = 0;
+    while ((count = ::recv(socket_, buffer, sizeof buffer, 0)) > 0) received.append(buffer, count);
+    return received;
+  }
+
+ private:
+  int socket_;
+};
+
+struct Answer {
+  std::string Header(const std::string& name) const {
+    const auto found = headers.find(name);
+    return found == headers.end() ? "" : found->second;
+  }
+
+  int status = 0;
+  /// The names are in lower case.
+  std::map<std::string, std::string> headers;
+  /// Without the chunks' framing.
+  std::string body;
+};
+
+Answer Parse(const std::string& received) {
+  const std::size_t end = received.find("\r\n\r\n");
+  if (end == std::string::npos) return {};
+  Answer answer;
+  const std::vector<std::string_view> lines = host::Split(std::string_view(received).substr(0, end), "\r\n");
+  answer.status = host::ParseInt(host::Split(lines.front(), ' ').at(1)).value_or(0);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::size_t colon = lines[i].find(':');
+    answer.headers[host::ToLower(lines[i].substr(0, colon))] = std::string(lines[i].substr(colon + 2));
+  }
+  std::string_view body = std::string_view(received).substr(end + 4);
+  if (answer.Header("transfer-encoding") != "chunked") {
+    answer.body = body;
+    return answer;
+  }
+  while (!body.empty()) {
+    const std::size_t line_end = body.find("\r\n");
+    const std::size_t size = std::stoul(std::string(body.substr(0, line_end)), nullptr, 16);
+    answer.body += body.substr(line_end + 2, size);
+    body.remove_prefix(std::min(body.size(), line_end + 2 + size + 2));
+  }
+  return answer;
+}
+
+/// One GET on a connection of its own, with these header lines.
+Answer Get(int port, const std::string& target, const std::string& headers = "") {
+  const Connection connection(port);
+  connection.Send("GET " + target + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n" + headers + "\r\n");
+  return Parse(connection.ReadAll());
+}
+
+std::string Noise(std::size_t size) {
+  std::mt19937_64 random;
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+class HttpServerTest : public testing::Test {
+ protected:
+  HttpServerTest() { server.Route("/", services::ServeFolder(folder / "published")); }
+
+  const test::TempFolder folder;
+  services::HttpServer server;
+};
+
+TEST_F(HttpServerTest, FilesAreServedWithTheirRangesAndGzipOnlyWhereItPays) {
+  const std::string text = host::ReplaceAll(std::string(100'000, 'a'), "aaaa", "abc\n");
+  const std::string noise = Noise(100'000);
+  host::WriteFile(folder / "published/text.txt", text);
+  host::WriteFile(folder / "published/Main.bundle", noise);
+  const std::string gzip = "Accept-Encoding: gzip, deflate\r\n";
+
+  struct Case {
+    std::string target;
+    std::string headers;
+    int status;
+    std::string body;
+    std::string encoding;
+    std::string content_range;
+  };
+  const Case cases[] = {
+      {"/text.txt", "", 200, text, "", ""},
+      {"/text.txt", gzip, 200, text, "gzip", ""},
+      // A zip inside gains nothing, and goes as it is.
+      {"/Main.bundle", gzip, 200, noise, "", ""},
+      {"/Main.bundle", "Range: bytes=99990-\r\n", 206, noise.substr(99'990), "", "bytes 99990-99999/100000"},
+      {"/Main.bundle", "Range: bytes=-5\r\n" + gzip, 206, noise.substr(99'995), "", "bytes 99995-99999/100000"},
+      {"/Main.bundle", "Range: bytes=40000-40099\r\n", 206, noise.substr(40'000, 100), "", "bytes 40000-40099/100000"},
+      {"/Main.bundle", "Range: bytes=100000-\r\n", 416, "", "", "bytes */100000"},
+      {"/missing", "", 404, "", "", ""},
+  };
+  for (const Case& row : cases) {
+    const Answer answer = Get(server.Port(), row.target, row.headers);
+    EXPECT_EQ(answer.status, row.status) << row.target << " " << row.headers;
+    EXPECT_EQ(answer.Header("content-encoding"), row.encoding) << row.target << " " << row.headers;
+    EXPECT_EQ(answer.Header("content-range"), row.content_range) << row.target << " " << row.headers;
+    const std::string body = row.encoding == "gzip" ? host::Gunzip(answer.body, kMegabyte) : answer.body;
+    EXPECT_TRUE(body == row.body) << row.target << " " << row.headers << ": " << body.size() << " bytes";
+  }
+}
+
+TEST_F(HttpServerTest, EncodedNamesAreServedFromTheFolderAndNoneLeavesIt) {
+  const std::vector<std::string> names = {
+      "Corvane/Act#1/a.bundle", "loose/x?y.bnk", "100%.txt", "a b.txt", "c+d.txt", "e&f=g.txt"};
+  for (const std::string& name : names) host::WriteFile(folder / "published/" + name, "in " + name);
+  host::WriteFile(folder / "secret.txt", "secret");
+  for (const std::string& name : names) {
+    const Answer answer = Get(server.Port(), "/" + host::PercentEncode(name, "/"));
+    EXPECT_EQ(answer.status, 200) << name;
+    EXPECT_EQ(answer.body, "in " + name);
+  }
+  // A "+" in a path is not a space.
+  host::WriteFile(folder / "published/c d.txt", "a space");
+  EXPECT_EQ(Get(server.Port(), "/c+d.txt").body, "in c+d.txt");
+
+  for (const char* target :
+       {"/../secret.txt", "/%2e%2e/secret.txt", "/Corvane/..%2f..%2fsecret.txt", "/a%00.txt", "/Corvane"}) {
+    const Answer answer = Get(server.Port(), target);
+    EXPECT_NE(answer.status, 200) << target;
+    EXPECT_THAT(answer.body, testing::Not(HasSubstr("secret"))) << target;
+  }
+}
+
+TEST_F(HttpServerTest, RequestsBeyondTheBoundsAreRefusedWithoutReadingThem) {
+  const std::pair<std::string, int> cases[] = {
+      {"GET / HTTP/1.1\r\nHost: localhost\r\nX-Long: " + std::string(100'000, 'x') + "\r\n\r\n", 431},
+      {"POST / HTTP/1.1\r\nHost: localhost\r\nContent-Length: 1000000000\r\n\r\n", 413},
+      {"POST / HTTP/1.1\r\nHost: localhost\r\nContent-Length: 12x\r\n\r\n", 400},
+      {"GET / HTTP/1.1\r\nHost: localhost\r\n Folded: line\r\n\r\n", 400},
+      {"GET / HTTP/2.0\r\n\r\n", 505},
+  };
+  for (const auto& [request, status] : cases) {
+    const Connection connection(server.Port());
+    connection.Send(request);
+    const Answer answer = Parse(connection.ReadAll());
+    EXPECT_EQ(answer.status, status) << request.substr(0, 60);
+    EXPECT_EQ(answer.Header("connection"), "close") << request.substr(0, 60);
+  }
+}
+
+int ThreadsOfThisProcess() {
+  const std::string status = host::ReadFile("/proc/self/status");
+  return std::stoi(status.substr(status.find("Threads:") + 8));
+}
+
+TEST_F(HttpServerTest, IdleKeptAliveConnectionsTakeNoThreadAndHoldUpNoOther) {
+  constexpr int kIdle = 200;
+  host::WriteFile(folder / "published/a.txt", "a");
+  const int threads = ThreadsOfThisProcess();
+  std::vector<std::unique_ptr<Connection>> idle;
+  for (int i = 0; i < kIdle; ++i) {
+    idle.push_back(std::make_unique<Connection>(server.Port()));
+    // Half of them have had a request, and are kept alive after its answer.
+    if (i % 2 == 0) idle.back()->Send("GET /a.txt HTTP/1.1\r\nHost: localhost\r\n\r\n");
+  }
+  // Accepted after all the idle ones.
+  EXPECT_EQ(Get(server.Port(), "/a.txt").body, "a");
+  EXPECT_LT(ThreadsOfThisProcess() - threads, 10);
+}
+
+/// The program's peak, once it listens and after it has served that file in several ways at once, in megabytes.
+TEST(ServicesMemoryTest, TheServicesServeALargeFileWithoutHoldingIt) {
+  constexpr std::size_t kSize = 96 * kMegabyte;
+  const test::TempFolder folder;
+  const std::string published = folder / "published";
+  host::WriteFile(published + "/release.json",
+                  R"({"AssetIndexMd5": "F", "AssetIndexSize": "1", "LuaIndexMd5": "L", "LuaIndexSize": "2"})");
+  {
+    // Half of it compresses, so that gzip is worth its while, and the other half keeps the stream long.
+    host::OutputFile file(published + "/large.txt");
+    const std::string block = std::string(kMegabyte / 2, 'a') + Noise(kMegabyte / 2);
+    for (std::size_t written = 0; written < kSize; written += block.size()) file.Write(block);
+    file.Close();
+  }
+  std::vector<std::string> command = test::EmulatorCommand();
+  command.insert(command.end(), {test::BuildPath("bin/palemoor-services"), published, "--state", folder / "state"});
+  test::Process services(command);
+  ASSERT_TRUE(services.AwaitOutput("client options"));
+  const std::string output = services.Output();
+  const std::size_t at = output.find("content         http://127.0.0.1:") + 33;
+  const int port = std::stoi(output.substr(at));
+  const double at_rest = services.PeakMegabytes();
+
+  const std::string requests[] = {"", "Range: bytes=1000-1099\r\n", "Accept-Encoding: gzip\r\n"};
+  std::vector<std::unique_ptr<Connection>> connections;
+  for (const std::string& headers : requests) {
+    connections.push_back(std::make_unique<Connection>(port));
+    connections.back()->Send("GET /large.txt HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n" + headers + "\r\n");
+  }
+  std::vector<std::size_t> sizes;
+  for (const auto& connection : connections) sizes.push_back(Parse(connection->ReadAll()).body.size());
+  EXPECT_EQ(sizes[0], kSize);
+  EXPECT_EQ(sizes[1], 100);
+  EXPECT_GT(sizes[2], 0);
+  EXPECT_LT(sizes[2], kSize);
+  EXPECT_LT(services.PeakMegabytes() - at_rest, 32) << at_rest << " MB at rest";
+}
+
+}  // namespace
