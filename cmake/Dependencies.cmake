@@ -14,7 +14,6 @@ pkg_check_modules(Protobuf REQUIRED IMPORTED_TARGET protobuf)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
-pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Toml REQUIRED IMPORTED_TARGET tomlplusplus)
 
 # Found by file: their pkg-config entries would link a second Lua interpreter.

@@ -1,19 +1,15 @@
 // palemoor-services: runs the local services until it is interrupted.
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include <CLI/CLI.hpp>
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <malloc.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "host/base/files.h"
+#include "host/base/folder_lock.h"
 #include "host/base/json.h"
 #include "services/local_services.h"
 
@@ -29,61 +25,15 @@ std::string Toml(const std::map<std::string, std::string>& options) {
 }
 
 /// Holds the state folder for this process: a second services there would take over the first one's client options
-/// and remove them when it stops. The system lets go of the lock when the process ends, however it ends.
-class StateLock {
- public:
-  explicit StateLock(const std::string& folder) {
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/services.lock";
-    descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + path);
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-      const int error = errno;
-      ::close(descriptor_);
-      if (error == EWOULDBLOCK) {
-        throw std::runtime_error(fmt::format(
-            "the state folder {} is in use by another palemoor-services; stop it, or give another --state", folder));
-      }
-      throw std::system_error(error, std::generic_category(), "cannot lock " + path);
-    }
+/// and remove them when it stops.
+host::FolderLock LockState(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  std::optional<host::FolderLock> lock = host::FolderLock::TryLock(folder);
+  if (!lock) {
+    throw std::runtime_error(fmt::format(
+        "the state folder {} is in use by another palemoor-services; stop it, or give another --state", folder));
   }
-  StateLock(const StateLock&) = delete;
-  StateLock& operator=(const StateLock&) = delete;
-  ~StateLock() { ::close(descriptor_); }
-
- private:
-  int descriptor_ = -1;
-};
-
-/// Puts the client options in place through one rename, readable by their owner only, as they hold the translation
-/// key. A write that fails leaves the earlier file, and no temporary one.
-void WritePrivately(const std::string& path, std::string_view text) {
-  const std::string temporary = path + ".tmp";
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  const auto fail = [&](const std::string& what) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    throw std::system_error(error, std::generic_category(), what);
-  };
-  const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot create " + temporary);
-  // One left by an earlier run keeps its mode through the open.
-  bool written = ::fchmod(file, 0600) == 0;
-  while (written && !text.empty()) {
-    const ssize_t count = ::write(file, text.data(), text.size());
-    if (count < 0 && errno == EINTR) continue;
-    written = count > 0;
-    if (written) text.remove_prefix(count);
-  }
-  written = written && ::fdatasync(file) == 0;
-  if (!written) {
-    const int error = errno;
-    ::close(file);
-    errno = error;
-    fail("cannot write " + temporary);
-  }
-  if (::close(file) != 0) fail("cannot write " + temporary);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot replace " + path);
+  return std::move(*lock);
 }
 
 /// Blocked before any thread starts, so that all inherit the mask and only `sigwait` sees them.
@@ -98,10 +48,11 @@ sigset_t BlockStopSignals() {
 void Serve(const services::LocalServices::Options& options, const services::ServerRecord& changes,
            const std::string& config_file) {
   const sigset_t stop_signals = BlockStopSignals();
-  const StateLock lock(options.state_folder);
+  const host::FolderLock lock = LockState(options.state_folder);
   services::LocalServices services(options);
   services.Publish(changes);
-  WritePrivately(config_file, Toml(services.ClientOptions()));
+  // They hold the translation key.
+  host::ReplaceFile(config_file, Toml(services.ClientOptions()), host::Readers::OwnerOnly);
   fmt::print("server list     {}\ncontent         {}\ngame server     127.0.0.1:{}\nclient options  {}\n",
              services.api.Url(), services.content.Url(), services.game.Port(), config_file);
   std::fflush(stdout);

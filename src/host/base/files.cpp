@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/base/text.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
 constexpr mode_t kPermissions = 0666;
+constexpr mode_t kOwnerPermissions = 0600;
 
 [[noreturn]] void Fail(const char* action, const std::string& path) {
   const int error = errno;
@@ -58,21 +60,34 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   file.Close();
 }
 
-void ReplaceFile(const std::string& path, std::string_view bytes) {
+void ReplaceFile(const std::string& path, std::string_view bytes, Readers readers) {
   MakeFolderOf(path);
   const std::string temporary = path + ".tmp";
-  OutputFile file(temporary);
-  file.Write(bytes);
-  file.Sync();
-  file.Close();
-  std::filesystem::rename(temporary, path);
+  try {
+    OutputFile file(temporary, OutputFile::Mode::Truncate, readers);
+    file.Write(bytes);
+    file.Sync();
+    file.Close();
+    std::filesystem::rename(temporary, path);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw;
+  }
 }
 
-OutputFile::OutputFile(std::string path, Mode mode)
+OutputFile::OutputFile(std::string path, Mode mode, Readers readers)
     : path_(std::move(path)),
       descriptor_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC),
-                         kPermissions)) {
+                         readers == Readers::OwnerOnly ? kOwnerPermissions : kPermissions)) {
   if (descriptor_ < 0) Fail("cannot create ", path_);
+  // The mode that it is created with does not reach a file that was there.
+  if (readers == Readers::OwnerOnly && ::fchmod(descriptor_, kOwnerPermissions) != 0) {
+    const int error = errno;
+    ::close(descriptor_);
+    errno = error;
+    Fail("cannot protect ", path_);
+  }
 }
 
 OutputFile::~OutputFile() {

@@ -23,9 +23,13 @@ void ReadBlocks(const std::string& path, BlockSink sink);
 /// Creates or truncates the file, making its folder when that is missing. Throws `std::system_error`, naming the file.
 void WriteFile(const std::string& path, std::string_view bytes);
 
+/// Who may read a file that is made.
+enum class Readers { Everyone, OwnerOnly };
+
 /// Puts `bytes` in place of the file through its name plus ".tmp" and one rename, so that a crash leaves either the
-/// old content or the new. Makes the folder when it is missing. Throws `std::system_error`.
-void ReplaceFile(const std::string& path, std::string_view bytes);
+/// old content or the new, and a failed write the old one and no ".tmp". Makes the folder when it is missing. Throws
+/// `std::system_error`.
+void ReplaceFile(const std::string& path, std::string_view bytes, Readers readers = Readers::Everyone);
 
 /// A file that is written piece by piece, without a buffer: what has been written is in the file. Every failure is a
 /// `std::system_error` that names it. One thread at a time.
@@ -33,8 +37,9 @@ class OutputFile {
  public:
   enum class Mode { Truncate, Append };
 
-  /// Creates the file when it is missing, but not its folder.
-  explicit OutputFile(std::string path, Mode mode = Mode::Truncate);
+  /// Creates the file when it is missing, but not its folder. For `Readers::OwnerOnly`, one that was there is made
+  /// the owner's only too.
+  explicit OutputFile(std::string path, Mode mode = Mode::Truncate, Readers readers = Readers::Everyone);
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile();
