@@ -93,8 +93,13 @@ class LibraryErrors {
     close(saved);
     std::string text;
     std::rewind(file_.get());
-    for (char block[512]; const std::size_t read = std::fread(block, 1, sizeof block, file_.get());)
+    // A library that goes on and on is cut short: the first lines tell.
+    constexpr std::size_t kMost = 4096;
+    for (char block[512]; text.size() < kMost;) {
+      const std::size_t read = std::fread(block, 1, sizeof block, file_.get());
+      if (read == 0) break;
       text.append(block, read);
+    }
     std::rewind(file_.get());
     std::string joined;
     for (const std::string_view line : host::Split(text, '\n')) {

@@ -28,7 +28,7 @@ struct Packed {
   Release release;
 };
 
-/// Leaves the scripts, pictures and fonts unchecked, so that a test can hand the client what it must survive. Throws
+/// Leaves the scripts, pictures, fonts and documents unchecked, so that a test can hand the client what it must survive. Throws
 /// `PackError`.
 Packed Pack(const FileTree& source);
 
