@@ -36,7 +36,8 @@ class SourceCheckTest : public test::WorldTest {
   /// `unprivileged` runs it without the right to read every file, which a test as root would otherwise have.
   test::Outcome Pack(bool unprivileged = false) const {
     std::vector<std::string> arguments;
-    if (unprivileged && geteuid() == 0) arguments = {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search"};
+    if (unprivileged && geteuid() == 0)
+      arguments = {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search"};
     if (!arguments.empty())
       arguments.insert(arguments.end(), test::EmulatorCommand().begin(), test::EmulatorCommand().end());
     for (const std::string& word : std::vector<std::string>{test::BuildPath("bin/palemoor-pack"), source, "--package",
