@@ -1,6 +1,9 @@
 #include "packer/asset_graph.h"
 
+#include <fmt/core.h>
+
 #include "host/assets/decoders.h"
+#include "host/base/json.h"
 
 namespace packer {
 namespace {
@@ -18,15 +21,17 @@ void ForEachText(const host::Value& value, host::FunctionRef<void(const std::str
 }  // namespace
 
 AssetGraph::AssetGraph(const SourceTree& assets) {
-  for (const auto& asset : assets) {
-    if (!host::IsDocument(asset.first)) continue;
+  for (const auto& [name, file] : assets) {
+    if (!host::IsDocument(name)) continue;
+    host::Value json;
     try {
-      ForEachText(host::ParseAsset(asset.first, asset.second.Read()).json, [&](const std::string& text) {
-        if (text != asset.first && assets.contains(text) && !host::IsScene(text)) ++references_[asset.first][text];
-      });
+      json = host::ParseJson(file.Read());
     } catch (const host::ValueError& error) {
-      throw PackError(error.what());
+      throw PackError(fmt::format("{}: {}", file.Name(), error.what()));
     }
+    ForEachText(json, [&](const std::string& text) {
+      if (text != name && assets.contains(text) && !host::IsScene(text)) ++references_[name][text];
+    });
   }
 }
 

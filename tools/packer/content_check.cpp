@@ -1,31 +1,118 @@
 #include "packer/content_check.h"
 
+#include <cstdio>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <fmt/core.h>
 #include <lua.hpp>
+#include <unistd.h>
 
+#include "app/register_types.h"
+#include "host/assets/built_in.h"
+#include "host/assets/decoders.h"
+#include "host/base/text.h"
+#include "host/base/type_registry.h"
 #include "host/graphics/font.h"
 #include "host/graphics/texture.h"
+#include "host/scene/object_builder.h"
+#include "host/scene/scene_object.h"
 
 namespace packer {
 namespace {
 
+constexpr const char* kUpdateFolder = "update";
+constexpr const char* kAssetFolder = "Corvane";
+constexpr const char* kBuiltInFolder = "builtin";
+constexpr std::string_view kScriptFolder = "Lua/";
 /// What the client loads: the assets and the built-in resources, and both again in the update.
 constexpr std::string_view kLoadedFolders[] = {"Corvane/", "builtin/", "update/Corvane/", "update/builtin/"};
 
 enum class Kind { Script, Picture, Font };
 
 std::optional<Kind> KindOf(std::string_view name) {
-  if (std::ranges::none_of(kLoadedFolders, [&](std::string_view folder) { return name.starts_with(folder); })) {
-    return std::nullopt;
-  }
   if (name.ends_with(".lua")) return Kind::Script;
   if (name.ends_with(".png")) return Kind::Picture;
   if (name.ends_with(".ttf")) return Kind::Font;
   return std::nullopt;
 }
+
+bool IsLoaded(std::string_view name) {
+  return std::ranges::any_of(kLoadedFolders, [&](std::string_view folder) { return name.starts_with(folder); });
+}
+
+/// Where a warning goes. The progress's line is ended first, so that a bar is not drawn over it.
+class Warnings {
+ public:
+  explicit Warnings(Progress& progress) : progress_(progress) {}
+
+  /// Each line once, though both editions may give it.
+  void Add(const std::string& line) {
+    if (!given_.insert(line).second) return;
+    progress_.End();
+    fmt::print(stderr, "palemoor-pack: warning: {}\n", line);
+    std::fflush(stderr);
+  }
+
+ private:
+  Progress& progress_;
+  std::set<std::string> given_;
+};
+
+/// Takes what a library writes to standard error during one call, so that a damaged picture gives one line, the
+/// packer's, which carries the library's words. Nothing else may write to standard error meanwhile.
+class LibraryErrors {
+ public:
+  LibraryErrors() : file_(std::tmpfile(), std::fclose) {}
+
+  /// Whatever `call` throws passes on; `said` has the library's lines, joined, or nothing.
+  template <class Call>
+  void During(Call call, std::string& said) {
+    said.clear();
+    std::fflush(stderr);
+    const int saved = file_ ? dup(STDERR_FILENO) : -1;
+    if (saved >= 0 && (ftruncate(fileno(file_.get()), 0) != 0 || dup2(fileno(file_.get()), STDERR_FILENO) < 0)) {
+      close(saved);
+      return call();
+    }
+    try {
+      call();
+    } catch (...) {
+      said = Restore(saved);
+      throw;
+    }
+    said = Restore(saved);
+  }
+
+ private:
+  std::string Restore(int saved) {
+    if (saved < 0) return {};
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string text;
+    std::rewind(file_.get());
+    // A library that goes on and on is cut short: the first lines tell.
+    constexpr std::size_t kMost = 4096;
+    for (char block[512]; text.size() < kMost;) {
+      const std::size_t read = std::fread(block, 1, sizeof block, file_.get());
+      if (read == 0) break;
+      text.append(block, read);
+    }
+    std::rewind(file_.get());
+    std::string joined;
+    for (const std::string_view line : host::Split(text, '\n')) {
+      const std::string_view trimmed = host::Trim(line);
+      if (trimmed.empty()) continue;
+      if (!joined.empty()) joined += "; ";
+      joined += trimmed;
+    }
+    return joined;
+  }
+
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+};
 
 /// A state that only compiles, never runs.
 class Compiler {
@@ -50,36 +137,189 @@ class Compiler {
   std::unique_ptr<lua_State, void (*)(lua_State*)> state_;
 };
 
-void Decode(Kind kind, const std::string& name, std::string bytes) {
+void Decode(Kind kind, const std::string& name, std::string bytes, LibraryErrors& library, Warnings& warnings) {
+  std::string said;
   try {
-    if (kind == Kind::Picture) {
-      host::Texture::FromPng(bytes);
-    } else {
-      host::Font::FromTtf(std::move(bytes));
-    }
+    library.During(
+        [&] {
+          if (kind == Kind::Picture) {
+            host::Texture::FromPng(bytes);
+          } else {
+            host::Font::FromTtf(std::move(bytes));
+          }
+        },
+        said);
   } catch (const std::exception& error) {
-    throw PackError(fmt::format("{}: {}", name, error.what()));
+    throw PackError(said.empty() ? fmt::format("{}: {}", name, error.what())
+                                 : fmt::format("{}: {} ({})", name, error.what(), said));
   }
+  if (!said.empty()) warnings.Add(fmt::format("{}: {}", name, said));
+}
+
+/// The assets and the built-in resources as the client finds them in one edition, by the names that documents use.
+struct View {
+  SourceTree assets;
+  SourceTree built_in;
+};
+
+View ViewOf(const SourceTree& tree) {
+  View view{Below(tree, kAssetFolder), Below(tree, kBuiltInFolder)};
+  std::erase_if(view.assets, [](const auto& entry) { return entry.first.starts_with(kScriptFolder); });
+  return view;
+}
+
+/// The name that the client's decoders go by, which a link file has without its ending.
+std::string DecodedName(const SourceFile& file) {
+  std::string name = file.Name();
+  if (name.ends_with(host::BuiltIn::kLinkExtension)) name.resize(name.size() - host::BuiltIn::kLinkExtension.size());
+  return name;
+}
+
+/// Reads the documents of one edition with the client's reader, and follows what they name as the client's asset
+/// library does: in the assets, then among the built-in resources, each decoded on its way. Files are named by their
+/// path in the source throughout, so that the client's messages come out with the name that the author opens.
+class DocumentCheck {
+ public:
+  DocumentCheck(const View& view, Warnings& warnings) : view_(view), warnings_(warnings) {}
+
+  /// Throws `PackError` for what the client would refuse: this document, or one that it names.
+  void Check(const SourceFile& file) {
+    documents_.clear();
+    failure_.reset();
+    const std::string name = DecodedName(file);
+    if (host::IsScene(name)) {
+      Try([&] {
+        host::ObjectBuilder objects;
+        host::ReadScene({Data(file).json, name, ResolverFor(name)}, objects);
+      });
+    } else {
+      Load(file);
+    }
+    // Freed before the next document, so that the check holds no more than the client would for one.
+    documents_.clear();
+    if (failure_) throw PackError(*failure_);
+  }
+
+ private:
+  template <class Read>
+  void Try(Read read) {
+    try {
+      read();
+    } catch (const std::exception& error) {
+      if (!failure_) failure_ = error.what();
+    }
+  }
+
+  /// Null, as the client leaves the field, for what it cannot load.
+  std::shared_ptr<host::Object> Load(const SourceFile& file) {
+    const std::string name = DecodedName(file);
+    const bool document = host::IsDocument(name);
+    auto& loaded = document ? documents_ : others_;
+    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+    if (!loading_.insert(name).second) return nullptr;
+    std::shared_ptr<host::Object> asset;
+    Try([&] { asset = host::DecodeAsset(Data(file), ResolverFor(name)); });
+    loading_.erase(name);
+    return loaded[name] = asset;
+  }
+
+  host::AssetData Data(const SourceFile& file) const {
+    const std::string name = DecodedName(file);
+    if (host::IsDocument(name)) return host::ParseAsset(name, file.Read());
+    // Only the class of what a document names matters here, and the pictures' own bytes have been decoded already.
+    const std::optional<Kind> kind = KindOf(name);
+    if (kind == Kind::Picture) return {name, stand_in_picture_, {}};
+    return {name, kind == Kind::Font ? file.Read() : std::string(), {}};
+  }
+
+  host::AssetResolver ResolverFor(std::string referrer) {
+    return [this, referrer = std::move(referrer)](std::string_view path,
+                                                  const host::WantedType& wanted) -> std::shared_ptr<host::Object> {
+      const SourceFile* const file = Find(std::string(path));
+      if (!file) {
+        warnings_.Add(fmt::format("{}: the asset '{}' is in no bundle and is not built in", referrer, path));
+        return nullptr;
+      }
+      if (loading_.contains(DecodedName(*file))) {
+        warnings_.Add(fmt::format("{}: the asset '{}' refers back to it, so that field stays empty", referrer, path));
+        return nullptr;
+      }
+      return host::AdaptAsset(Load(*file), wanted);
+    };
+  }
+
+  const SourceFile* Find(const std::string& path) const {
+    if (const auto found = view_.assets.find(path); found != view_.assets.end()) return &found->second;
+    if (const auto found = view_.built_in.find(path); found != view_.built_in.end()) return &found->second;
+    return nullptr;
+  }
+
+  const View& view_;
+  Warnings& warnings_;
+  const std::string stand_in_picture_ = host::Texture(1, 1).ToPng();
+  /// By decoded name. Documents are kept for one document's check; the rest for the edition's.
+  std::map<std::string, std::shared_ptr<host::Object>> documents_;
+  std::map<std::string, std::shared_ptr<host::Object>> others_;
+  std::set<std::string> loading_;
+  std::optional<std::string> failure_;
+};
+
+std::vector<const SourceFile*> DocumentsOf(const View& view) {
+  std::vector<const SourceFile*> documents;
+  for (const SourceTree* tree : {&view.assets, &view.built_in}) {
+    for (const auto& [name, file] : *tree) {
+      if (host::IsDocument(name)) documents.push_back(&file);
+    }
+  }
+  return documents;
+}
+
+/// A world that the client's own start has set up has them already.
+void RegisterClientTypes() {
+  if (!host::TypeRegistry::Current().Find(typeid(host::SceneObject))) app::RegisterTypes();
 }
 
 }  // namespace
 
 void CheckContent(const SourceTree& source, Progress& progress) {
-  std::vector<std::pair<const std::string*, Kind>> checked;
+  std::vector<std::pair<const SourceFile*, Kind>> checked;
   for (const auto& [name, file] : source) {
-    if (const auto kind = KindOf(name)) checked.emplace_back(&name, *kind);
+    const std::optional<Kind> kind = KindOf(name);
+    if (kind && IsLoaded(name)) checked.emplace_back(&file, *kind);
   }
-  progress.Stage(fmt::format("checking {} scripts, pictures and fonts", checked.size()),
-                 static_cast<int>(checked.size()));
+  // The package's edition, and the published tree's where the update changes what documents can reach.
+  std::vector<View> views{ViewOf(source)};
+  const SourceTree update = Below(source, kUpdateFolder);
+  if (std::ranges::any_of(update, [](const auto& entry) { return IsLoaded(entry.first); })) {
+    SourceTree updated = update;
+    updated.insert(source.begin(), source.end());
+    views.push_back(ViewOf(updated));
+  }
+  std::vector<std::vector<const SourceFile*>> documents;
+  std::size_t steps = checked.size();
+  for (const View& view : views) steps += documents.emplace_back(DocumentsOf(view)).size();
+  progress.Stage(fmt::format("checking {} scripts, pictures, fonts and documents", steps), static_cast<int>(steps));
+
+  Warnings warnings(progress);
   Compiler compiler;
-  for (const auto& [name, kind] : checked) {
-    std::string bytes = source.at(*name).Read();
+  LibraryErrors library;
+  for (const auto& [file, kind] : checked) {
+    std::string bytes = file->Read();
     if (kind == Kind::Script) {
-      compiler.Check(*name, bytes);
+      compiler.Check(file->Name(), bytes);
     } else {
-      Decode(kind, *name, std::move(bytes));
+      Decode(kind, file->Name(), std::move(bytes), library, warnings);
     }
     progress.Step();
+  }
+
+  RegisterClientTypes();
+  for (std::size_t edition = 0; edition < views.size(); ++edition) {
+    DocumentCheck check(views[edition], warnings);
+    for (const SourceFile* file : documents[edition]) {
+      check.Check(*file);
+      progress.Step();
+    }
   }
 }
 

@@ -26,16 +26,12 @@ constexpr const char* kAssetFolder = "Corvane";
 constexpr const char* kScriptFolder = "Lua";
 constexpr const char* kLooseFolder = "loose";
 
-/// The indices are ASCII and escape nothing, and a digest goes before a name's extension.
-template <class Tree>
-void RequireListable(const Tree& files) {
-  const auto is_plain = [](char c) {
-    return c >= ' ' && c <= '~' && std::string_view(",:;|").find(c) == std::string_view::npos;
-  };
-  for (const auto& [name, bytes] : files) {
-    const bool has_extension = name.find('.', name.rfind('/') + 1) != name.npos;
-    if (has_extension && host::StaysInside(name) && std::ranges::all_of(name, is_plain)) continue;
-    throw PackError(fmt::format("'{}': a name needs an extension, and must be ASCII without any of , : ; |", name));
+/// Named by their place in the source.
+void RequireListable(const SourceTree& files) {
+  for (const auto& [name, file] : files) {
+    if (IsListable(name)) continue;
+    throw PackError(
+        fmt::format("{}: a name needs an extension, and must be ASCII without any of , : ; |", file.Name()));
   }
 }
 
@@ -92,10 +88,13 @@ void ListContents(const SourceTree& bundle, const AssetGraph& graph, const Manif
 
 Edition::Edition(const SourceTree& source, Store& store, Progress& progress, std::string_view what)
     : manifest(Manifest::Of(source)) {
-  for (const auto& [name, file] : Below(source, kLooseFolder)) {
+  LayoutBuilder listed("the file index");
+  const SourceTree loose = Below(source, kLooseFolder);
+  RequireListable(loose);
+  for (const auto& [name, file] : loose) {
     // Before the copy, which may be large.
-    RequireIndexable(FileUtil::PathCombine(kLooseFolder, name), file.Size());
-    files[name] = store.Copy(file, true);
+    RequireIndexable(file.Name(), file.Size());
+    listed.AddSource(name, file, store.Copy(file, true));
   }
   SourceTree assets = Below(source, kAssetFolder);
   RequireListable(assets);
@@ -109,11 +108,11 @@ Edition::Edition(const SourceTree& source, Store& store, Progress& progress, std
   progress.Stage(fmt::format("bundling {} {} assets into {} bundles", what, assets.size(), bundles.size()),
                  static_cast<int>(bundles.size()));
   for (const auto& [name, bundle] : bundles) {
-    files[name] = store.Bundle(name, EngineConfig::Assets_Prefix, bundle);
+    listed.AddMade(name, store.Bundle(name, EngineConfig::Assets_Prefix, bundle));
     progress.Step();
   }
-  files[EngineConfig::DependenceIndices_Path] = Store::Of(DependenceIndex(graph));
-  RequireListable(files);
+  listed.AddMade(EngineConfig::DependenceIndices_Path, Store::Of(DependenceIndex(graph)));
+  files = listed.Take();
 
   for (const auto& [name, content] : files) {
     ZephonEngine::AssetFileInfo record(name);

@@ -28,7 +28,7 @@ Tree Below(const Tree& tree, std::string_view folder) {
   return below;
 }
 
-/// Hidden files are left out, and a link file gives way to the file that it names.
+/// Hidden files are left out, a link file gives way to the file that it names, and a linked folder to what it holds.
 FileTree ReadTree(const std::string& folder);
 
 /// Adds the files to whatever the folder holds.

@@ -1,8 +1,11 @@
 #include "packer/manifest.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "host/assets/decoders.h"
+#include "host/base/files.h"
 #include "host/base/json.h"
 
 namespace packer {
@@ -16,6 +19,10 @@ constexpr const char* kShaderBundle = "Shader.bundle";
 void ReadSetting(Manifest& manifest, const std::string& name, const host::Value& value) {
   if (name == "bundles") {
     for (const auto& [bundle, beginnings] : value.AsMap()) {
+      if (!IsListable(bundle + kBundleExtension)) {
+        throw host::ValueError(
+            fmt::format("bundles: '{}' cannot name a bundle: it must be ASCII without any of , : ; |", bundle));
+      }
       for (const host::Value& beginning : beginnings.AsList()) {
         manifest.bundle_rules.emplace_back(beginning.AsText(), bundle + kBundleExtension);
       }
@@ -33,6 +40,14 @@ void ReadSetting(Manifest& manifest, const std::string& name, const host::Value&
 
 }  // namespace
 
+bool IsListable(std::string_view name) {
+  const auto is_plain = [](char c) {
+    return c >= ' ' && c <= '~' && std::string_view(",:;|").find(c) == std::string_view::npos;
+  };
+  const bool has_extension = name.find('.', name.rfind('/') + 1) != name.npos;
+  return has_extension && host::StaysInside(name) && std::ranges::all_of(name, is_plain);
+}
+
 Manifest Manifest::Of(const SourceTree& source) {
   Manifest manifest;
   if (const auto file = source.find(kFileName); file != source.end()) {
@@ -40,7 +55,7 @@ Manifest Manifest::Of(const SourceTree& source) {
       const host::Value json = host::ParseJson(file->second.Read());
       for (const auto& [name, value] : json.AsMap()) ReadSetting(manifest, name, value);
     } catch (const host::ValueError& error) {
-      throw PackError(fmt::format("{}: {}", kFileName, error.what()));
+      throw PackError(fmt::format("{}: {}", file->second.Name(), error.what()));
     }
   }
   return manifest;

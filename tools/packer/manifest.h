@@ -8,6 +8,10 @@
 
 namespace packer {
 
+/// Whether the indices can list a file by this name: they are ASCII and escape nothing, and a digest goes before a
+/// name's extension.
+bool IsListable(std::string_view name);
+
 /// The settings of one source folder: its "pack.json", which may be missing. Any thread.
 struct Manifest {
   static constexpr const char* kFileName = "pack.json";

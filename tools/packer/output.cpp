@@ -41,10 +41,26 @@ void Place(const Content& content, const std::string& target) {
   }
   std::error_code not_linked;
   if (content.made) fs::create_hard_link(content.path, target, not_linked);
-  if (!content.made || not_linked) CopyFile(SourceFile::OnDisk(content.path, content.size), target);
+  if (!content.made || not_linked) {
+    CopyFile(SourceFile::OnDisk(content.source.empty() ? content.path : content.source, content.path, content.size),
+             target);
+  }
 }
 
 }  // namespace
+
+void LayoutBuilder::AddSource(const std::string& name, const SourceFile& file, std::shared_ptr<const Content> content) {
+  layout_[name] = std::move(content);
+  sources_[name] = file.Name();
+}
+
+void LayoutBuilder::AddMade(const std::string& name, std::shared_ptr<const Content> content) {
+  if (const auto found = sources_.find(name); found != sources_.end()) {
+    throw PackError(fmt::format("{}: {}'s '{}' is a file that the packer writes itself; rename or move this one",
+                                found->second, what_, name));
+  }
+  layout_[name] = std::move(content);
+}
 
 Store::Store(Folder folder, std::string destination)
     : folder_(std::move(folder)), destination_(std::move(destination)) {}
@@ -86,6 +102,10 @@ std::shared_ptr<const Content> Store::Bundle(const std::string& name, std::strin
     content->md5 = DigestText(host::Md5::OfFile(path));
     return bundles_.emplace_back(name, assets, std::move(content)).content;
   } catch (const std::exception& error) {
+    // The archive reads its files only as it is written, and then says little of which one failed.
+    for (const auto& [asset, file] : assets) {
+      if (std::string unreadable = file.Unreadable(); !unreadable.empty()) throw PackError(unreadable);
+    }
     throw PackError(fmt::format("cannot write {} for '{}': {}", name, destination_, ReasonOf(error, path)));
   }
 }
@@ -101,19 +121,23 @@ std::shared_ptr<const Content> Store::Copy(const SourceFile& file, bool listed) 
   if (const auto found = digested_.find(file.Path()); found != digested_.end()) return found->second;
   auto content = std::make_shared<Content>();
   content->path = file.Path();
+  content->source = file.Name();
   content->size = file.Size();
   if (!listed) return content;
   // The outputs take the copy that was digested, so that a source file changed meanwhile cannot belie its digest.
   content->path = NextPath();
+  content->source.clear();
   content->made = true;
   try {
     host::Md5 md5;
     CopyFile(file, content->path, &md5);
     content->md5 = DigestText(md5.Finish());
     content->size = fs::file_size(content->path);
+  } catch (const PackError&) {
+    throw;
   } catch (const std::exception& error) {
     throw PackError(
-        fmt::format("cannot copy '{}' for '{}': {}", file.Path(), destination_, ReasonOf(error, content->path)));
+        fmt::format("cannot copy {} for '{}': {}", file.Name(), destination_, ReasonOf(error, content->path)));
   }
   return digested_[file.Path()] = std::move(content);
 }

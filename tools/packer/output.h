@@ -18,6 +18,8 @@ struct Content {
   std::string bytes;
   /// Empty for bytes.
   std::string path;
+  /// The source file that `path` is, by its name in the source, for messages; empty for a file that the packer made.
+  std::string source;
   /// A file that the packer made, which may be linked in place of a copy.
   bool made = false;
   std::uint64_t size = 0;
@@ -27,6 +29,26 @@ struct Content {
 
 /// An output tree, by "/"-separated relative path.
 using Layout = std::map<std::string, std::shared_ptr<const Content>>;
+
+/// An output tree laid out in two steps: first the files that the source gives, then those that the packer makes, none
+/// of which may take a source file's place. One thread.
+class LayoutBuilder {
+ public:
+  /// `what` names the tree in messages: "the package".
+  explicit LayoutBuilder(std::string what) : what_(std::move(what)) {}
+
+  void AddSource(const std::string& name, const SourceFile& file, std::shared_ptr<const Content> content);
+  /// Throws `PackError`, naming the source file, when one was laid out there.
+  void AddMade(const std::string& name, std::shared_ptr<const Content> content);
+
+  const Layout& Files() const { return layout_; }
+  Layout Take() { return std::move(layout_); }
+
+ private:
+  std::string what_;
+  Layout layout_;
+  std::map<std::string, std::string> sources_;
+};
 
 /// Makes the contents of the outputs, each once however often it is laid out. Bundles go into a folder, which is made
 /// on first use, or stay in memory. One thread.

@@ -39,14 +39,14 @@ std::string Stamped(std::string_view name, const Content& content) {
   return FileUtil::VersionedName(name, content.md5);
 }
 
-void AddScriptFiles(const FileTree& scripts, std::string_view folder, Layout& tree) {
+void AddScriptFiles(const FileTree& scripts, std::string_view folder, LayoutBuilder& tree) {
   for (const auto& [name, bytes] : scripts) {
     const auto content = Store::Of(bytes);
-    tree[fmt::format("{}/{}{}", folder, Stamped(name, *content), EngineConfig::Binary_Assets_Postfix)] = content;
+    tree.AddMade(fmt::format("{}/{}{}", folder, Stamped(name, *content), EngineConfig::Binary_Assets_Postfix), content);
   }
 }
 
-void AddScriptPack(const FileTree& scripts, std::string_view folder, Layout& tree) {
+void AddScriptPack(const FileTree& scripts, std::string_view folder, LayoutBuilder& tree) {
   std::string index;
   std::string blob;
   for (const auto& [name, bytes] : scripts) {
@@ -58,19 +58,21 @@ void AddScriptPack(const FileTree& scripts, std::string_view folder, Layout& tre
   const auto index_content = Store::Of(std::move(index));
   const auto blob_content = Store::Of(std::move(blob));
   for (const char* word_size : kWordSizes) {
-    tree[fmt::format("{}/LuaCfg_{}.bytes", folder, word_size)] = index_content;
-    tree[fmt::format("{}/LuaPkg_{}.bytes", folder, word_size)] = blob_content;
+    tree.AddMade(fmt::format("{}/LuaCfg_{}.bytes", folder, word_size), index_content);
+    tree.AddMade(fmt::format("{}/LuaPkg_{}.bytes", folder, word_size), blob_content);
   }
 }
 
 Layout AppPackage(const Edition& edition, const SourceTree& built_in, Store& store) {
-  Layout tree;
+  LayoutBuilder tree("the package");
   [[maybe_unused]] const AssetGraph syntax_check(built_in);
-  for (const auto& [name, file] : built_in) tree[FileUtil::PathCombine(kBuiltInFolder, name)] = store.Copy(file, false);
+  for (const auto& [name, file] : built_in) {
+    tree.AddSource(FileUtil::PathCombine(kBuiltInFolder, name), file, store.Copy(file, false));
+  }
 
   const std::string resources = FileUtil::PathCombine(kBuiltInFolder, kPlatform);
   const auto script_index = Store::Of(edition.script_index);
-  tree[resources + "/" + Stamped(EngineConfig::LuaIndices_Path, *script_index)] = script_index;
+  tree.AddMade(resources + "/" + Stamped(EngineConfig::LuaIndices_Path, *script_index), script_index);
   if (edition.manifest.script_pack) {
     AddScriptPack(edition.scripts, resources, tree);
   } else {
@@ -79,13 +81,13 @@ Layout AppPackage(const Edition& edition, const SourceTree& built_in, Store& sto
 
   const std::string packaged = fmt::format("packaged/{}/", kPlatform);
   for (const auto& [name, content] : edition.files)
-    tree[packaged + (FileUtil::KeepsPlainName(name) ? name : Stamped(name, *content))] = content;
+    tree.AddMade(packaged + (FileUtil::KeepsPlainName(name) ? name : Stamped(name, *content)), content);
   const auto file_index = Store::Of(edition.file_index);
-  tree[packaged + Stamped(EngineConfig::FileIndices_Path, *file_index)] = file_index;
-  tree[packaged + EngineConfig::Version_Path] =
-      Store::Of(fmt::format("{0}|{1}|{1}|{2}|{3}", file_index->md5, script_index->md5,
-                            edition.manifest.localization_version, edition.manifest.config_version));
-  return tree;
+  tree.AddMade(packaged + Stamped(EngineConfig::FileIndices_Path, *file_index), file_index);
+  tree.AddMade(packaged + EngineConfig::Version_Path,
+               Store::Of(fmt::format("{0}|{1}|{1}|{2}|{3}", file_index->md5, script_index->md5,
+                                     edition.manifest.localization_version, edition.manifest.config_version)));
+  return tree.Take();
 }
 
 Release ReleaseOf(const Edition& edition) {
@@ -94,23 +96,23 @@ Release ReleaseOf(const Edition& edition) {
 }
 
 Layout PublishedTree(const Edition& edition, const SourceTree& served, Store& store) {
-  Layout tree;
-  for (const auto& [name, file] : served) tree[name] = store.Copy(file, false);
+  LayoutBuilder tree("the published tree");
+  for (const auto& [name, file] : served) tree.AddSource(name, file, store.Copy(file, false));
   const std::string platform = fmt::format("{}/", kPlatform);
-  for (const auto& [name, content] : edition.files) tree[platform + Stamped(name, *content)] = content;
+  for (const auto& [name, content] : edition.files) tree.AddMade(platform + Stamped(name, *content), content);
   for (const char* word_size : kWordSizes) AddScriptFiles(edition.scripts, platform + "Lua/" + word_size, tree);
   const auto file_index = Store::Of(edition.file_index);
-  tree[platform + Stamped(EngineConfig::FileIndices_Path, *file_index)] = file_index;
+  tree.AddMade(platform + Stamped(EngineConfig::FileIndices_Path, *file_index), file_index);
   const auto script_index = Store::Of(edition.script_index);
-  tree[platform + Stamped(EngineConfig::LuaIndices_Path, *script_index)] = script_index;
+  tree.AddMade(platform + Stamped(EngineConfig::LuaIndices_Path, *script_index), script_index);
 
   const Release release = ReleaseOf(edition);
-  tree[Release::kFileName] =
-      Store::Of(host::ToJson(host::Value::Map{{"AssetIndexMd5", release.file_index_md5},
-                                              {"AssetIndexSize", std::to_string(release.file_index_size)},
-                                              {"LuaIndexMd5", release.script_index_md5},
-                                              {"LuaIndexSize", std::to_string(release.script_index_size)}}));
-  return tree;
+  tree.AddMade(Release::kFileName,
+               Store::Of(host::ToJson(host::Value::Map{{"AssetIndexMd5", release.file_index_md5},
+                                                       {"AssetIndexSize", std::to_string(release.file_index_size)},
+                                                       {"LuaIndexMd5", release.script_index_md5},
+                                                       {"LuaIndexSize", std::to_string(release.script_index_size)}})));
+  return tree.Take();
 }
 
 /// The one way from a source to its outputs, whether they stay in memory or go to folders.

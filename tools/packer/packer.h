@@ -28,8 +28,8 @@ struct Packed {
   Release release;
 };
 
-/// Leaves the scripts, pictures and fonts unchecked, so that a test can hand the client what it must survive. Throws
-/// `PackError`.
+/// Leaves the scripts, pictures, fonts and documents unchecked, so that a test can hand the client what it must
+/// survive. Throws `PackError`.
 Packed Pack(const FileTree& source);
 
 /// Packs a source folder into output folders, without holding any large file in memory. Refuses folders that overlap

@@ -10,6 +10,7 @@
 namespace packer {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using ZephonEngine::FileUtil;
@@ -79,14 +80,40 @@ TEST_F(PackerTest, ThePublishedTreeIsAheadOnlyWhereTheUpdateSaysSo) {
   }
 }
 
-TEST_F(PackerTest, ABadSourceIsRefusedByName) {
+TEST_F(PackerTest, ABadSourceIsRefusedByItsPathFromTheSourcesRoot) {
   const std::pair<std::string, std::string> cases[] = {
-      {"Corvane/a;b.txt", ""},   {"Corvane/UI/plain", ""},           {"Corvane/Bad.prefab", "{"},
-      {"builtin/B.scene", "no"}, {"pack.json", R"({"bundle": {}})"},
+      {"Corvane/a;b.txt", ""},
+      {"Corvane/UI/plain", ""},
+      {"Corvane/Bad.prefab", "{"},
+      {"update/Corvane/UI/Panel.prefab", "{"},
+      {"builtin/B.scene", "no"},
+      {"loose/a,b.txt", ""},
+      {"update/loose/a|b.txt", ""},
+      {"pack.json", R"({"bundle": {}})"},
+      {"update/pack.json", R"({"bundles": {"a,b": ["UI/"]}})"},
   };
   for (const auto& file : cases) {
-    EXPECT_THAT([&] { Pack({file}); },
-                testing::ThrowsMessage<PackError>(HasSubstr(file.first.substr(file.first.find('/') + 1))));
+    FileTree files = source;
+    files.insert_or_assign(file.first, file.second);
+    EXPECT_THAT([&] { Pack(files); }, testing::ThrowsMessage<PackError>(testing::StartsWith(file.first + ": ")));
+  }
+}
+
+TEST_F(PackerTest, ASourceFileWhereThePackerWritesOneOfItsOwnIsRefused) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"server/release.json", "the published tree's 'release.json'"},
+      {"update/server/release.json", "the published tree's 'release.json'"},
+      {"builtin/Android/LuaCfg_64.bytes", "the package's 'builtin/Android/LuaCfg_64.bytes'"},
+      {"builtin/Android/LuaPkg_32.bytes", "the package's 'builtin/Android/LuaPkg_32.bytes'"},
+      {"loose/Dependences.bytes", "the file index's 'Dependences.bytes'"},
+      {"loose/Mat.bundle", "the file index's 'Mat.bundle'"},
+  };
+  for (const auto& [file, place] : cases) {
+    FileTree files = source;
+    files[file] = "mine";
+    EXPECT_THAT([&] { Pack(files); },
+                testing::ThrowsMessage<PackError>(
+                    AllOf(testing::StartsWith(file + ": "), HasSubstr(place), HasSubstr("the packer writes itself"))));
   }
 }
 
