@@ -30,6 +30,12 @@ using testing::Eq;
 using testing::HasSubstr;
 using ZephonEngine::FileUtil;
 
+#ifdef __SANITIZE_THREAD__
+constexpr bool kSignalsWaitForLocks = true;
+#else
+constexpr bool kSignalsWaitForLocks = false;
+#endif
+
 /// Every file and folder below one, hidden ones too, with the digests of the files' bytes.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
   std::map<std::string, std::string> entries;
@@ -305,8 +311,11 @@ TEST_F(PackFoldersTest, ASignalRemovesWhatThePackMadeAndLeavesTheOutputsAsTheyWe
     test::Process stopped(InShell("", row.fresh ? into_fresh : std::vector<std::string>{}));
     ASSERT_TRUE(stopped.AwaitOutput("palemoor-pack: " + row.stage));
     stopped.Signal(row.signal);
+    // The thread sanitizer holds a signal back until a blocking call that it does not know, such as the wait for a
+    // lock, returns: there the lock must go first, and the signal is handled before the pack goes on.
+    if (kSignalsWaitForLocks) close(other);
     const test::Outcome outcome = stopped.Wait();
-    close(other);
+    if (!kSignalsWaitForLocks) close(other);
 
     EXPECT_EQ(outcome.status, 128 + row.signal);
     EXPECT_THAT(outcome.output, HasSubstr("palemoor-pack: stopped by SIG"));
