@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "host/base/world.h"
+#include "packer/interruption.h"
 #include "packer/packer.h"
 
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
 
   // A write beyond a limit on file sizes then fails as on a full disk, and the pack can say so and clean up.
   std::signal(SIGXFSZ, SIG_IGN);
+  packer::StopCleanlyOnSignals();
   packer::ConsoleProgress progress(stderr);
   try {
     const host::World world;

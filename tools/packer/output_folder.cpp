@@ -27,11 +27,22 @@ constexpr const char* kMark = ".packed";
 /// A tree that is being built, or the earlier one that is being removed, lies beside the output under its name and
 /// this; a hidden name keeps it out of the way of anything that lists the parent.
 constexpr const char* kStagingSuffix = ".packing";
+/// Made in a new tree and swapped with its mark, to learn whether the file system can swap two names at all.
+constexpr const char* kProbe = ".swap-probe";
+/// How often a step is tried again because another pack removed a folder on its way meanwhile. Each time means that
+/// a pack ended, so this bounds only a loop that something outside the packer keeps going.
+constexpr int kAttempts = 1000;
 
 /// Absolute, with links resolved as far as they exist, and without a trailing "/", which would leave it no name.
 fs::path Resolved(const std::string& path) {
-  fs::path resolved = fs::weakly_canonical(fs::absolute(path));
-  return resolved.has_filename() ? resolved : resolved.parent_path();
+  std::error_code failure;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, failure), failure);
+    if (!failure) return resolved.has_filename() ? resolved : resolved.parent_path();
+    // A folder on the way that another pack removed while it was being resolved.
+    if (failure != std::errc::no_such_file_or_directory) break;
+  }
+  throw PackError(fmt::format("cannot resolve '{}': {}", path, failure.message()));
 }
 
 bool Contains(const fs::path& outer, const fs::path& inner) {
@@ -82,12 +93,67 @@ std::error_code Closing(int descriptor) {
   return error;
 }
 
-/// Whether the path names the folder that is open there.
-bool Names(const std::string& folder, int descriptor) {
+/// Whether the path names the folder that is open there. Async-signal-safe.
+bool Names(const char* folder, int descriptor) noexcept {
   struct stat open_one {};
   struct stat named {};
-  return fstat(descriptor, &open_one) == 0 && stat(folder.c_str(), &named) == 0 && open_one.st_dev == named.st_dev &&
+  return fstat(descriptor, &open_one) == 0 && stat(folder, &named) == 0 && open_one.st_dev == named.st_dev &&
          open_one.st_ino == named.st_ino;
+}
+
+bool SameFolder(int one, int other) noexcept {
+  struct stat first {};
+  struct stat second {};
+  return fstat(one, &first) == 0 && fstat(other, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+/// Removes the folders that a pack made, lowest first, while each is empty and no other pack stands in it. One that
+/// another pack holds is that pack's parent, where it is about to build; a pack that only waits for it finds it gone
+/// and makes it again. `held` are the folders that this pack holds. Async-signal-safe.
+void RemoveMade(const std::vector<std::string>& made, const std::vector<int>& held) noexcept {
+  for (const std::string& folder : made) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+      if (errno == ENOENT) continue;
+      return;
+    }
+    const bool ours = std::any_of(held.begin(), held.end(), [&](int one) { return SameFolder(one, descriptor); });
+    const bool removed = (ours || flock(descriptor, LOCK_EX | LOCK_NB) == 0) && Names(folder.c_str(), descriptor) &&
+                         rmdir(folder.c_str()) == 0;
+    close(descriptor);
+    if (!removed) return;
+  }
+}
+
+/// A swap renames the folder, which fails on a mount point, and only works within one file system.
+void RequireSwappable(const std::string& shown, const std::string& folder) {
+  struct statx self {};
+  struct statx parent {};
+  const std::string above = fs::path(folder).parent_path().native();
+  if (statx(AT_FDCWD, folder.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &self) != 0) {
+    FailOn("look at", shown, LastError());
+  }
+  if (statx(AT_FDCWD, above.c_str(), 0, STATX_BASIC_STATS, &parent) != 0) FailOn("look at", above, LastError());
+  // A bind mount may lie on the file system of its parent, and only the attribute tells it.
+  const bool mount_root =
+      (self.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 && (self.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+  if (mount_root || self.stx_dev_major != parent.stx_dev_major || self.stx_dev_minor != parent.stx_dev_minor) {
+    throw PackError(fmt::format(
+        "'{}' is a mount point, and the packer replaces an output by renaming a new tree into its place: give a "
+        "folder below the mount point",
+        shown));
+  }
+}
+
+/// The new tree gets the earlier one's owner and group, so that the files made in it get what they would get in the
+/// earlier one (a group that a set-group-id folder passes on), and every mode bit that leaves its owner free to write.
+/// What the user may not give is left as it comes.
+void TakeOwnership(const std::string& staging, const struct stat& earlier) {
+  if (chown(staging.c_str(), earlier.st_uid, earlier.st_gid) != 0) {
+    [[maybe_unused]] const int group_only = chown(staging.c_str(), static_cast<uid_t>(-1), earlier.st_gid);
+  }
+  [[maybe_unused]] const int mode = chmod(staging.c_str(), (earlier.st_mode & 07777) | S_IRWXU);
 }
 
 }  // namespace
@@ -121,9 +187,10 @@ OutputLock::~OutputLock() { Release(); }
 
 void OutputLock::Lock(const std::string& folder, Progress& progress) {
   bool told = false;
-  while (true) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     Make(folder);
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) continue;
     if (descriptor < 0) FailOn("open", folder, LastError());
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
       if (errno != EWOULDBLOCK) FailOn("lock", folder, Closing(descriptor));
@@ -134,32 +201,57 @@ void OutputLock::Lock(const std::string& folder, Progress& progress) {
     }
     // A pack that failed meanwhile may have removed the folder that it made, and with it the lock that was waited
     // for: only a lock on the folder that the path names now keeps others out.
-    if (Names(folder, descriptor)) {
+    if (Names(folder.c_str(), descriptor)) {
+      const SignalsHeld held;
       folders_.push_back(descriptor);
       return;
     }
     close(descriptor);
   }
+  throw PackError(fmt::format("cannot lock '{}': other programs keep removing it", folder));
 }
 
 void OutputLock::Make(const std::string& folder) {
-  std::error_code failure;
-  std::vector<std::string> missing;
-  // A link counts as there, even one that leads nowhere: it is not ours to remove.
-  for (fs::path step = folder; step.has_relative_path() && !fs::exists(fs::symlink_status(step, failure));
-       step = step.parent_path()) {
-    missing.push_back(step.native());
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::error_code failure;
+    std::vector<fs::path> missing;
+    // A link counts as there, even one that leads nowhere: it is not ours to remove.
+    for (fs::path step = folder; step.has_relative_path() && !fs::exists(fs::symlink_status(step, failure));
+         step = step.parent_path()) {
+      missing.push_back(step);
+    }
+    bool vanished = false;
+    for (auto step = missing.rbegin(); step != missing.rend() && !vanished; ++step) {
+      // Noted in the same breath, so that a signal cannot come between.
+      const SignalsHeld held;
+      if (mkdir(step->c_str(), 0777) == 0) {
+        made_.insert(made_.begin(), step->native());
+        continue;
+      }
+      // Another pack made it meanwhile.
+      if (errno == EEXIST) continue;
+      const std::error_code error = LastError();
+      // Another pack removed the folder above meanwhile, or made it again since.
+      const fs::file_status above = fs::symlink_status(step->parent_path(), failure);
+      vanished = error == std::errc::no_such_file_or_directory && (!fs::exists(above) || fs::is_directory(above));
+      if (!vanished) FailOn("create", step->native(), error);
+    }
+    if (!vanished) return;
   }
-  fs::create_directories(folder, failure);
-  made_.insert(made_.begin(), missing.begin(), missing.end());
-  if (failure) FailOn("create", folder, failure);
+  throw PackError(fmt::format("cannot create '{}': other programs keep removing the folders above it", folder));
 }
 
 void OutputLock::Release() {
   // Before the locks go, so that no other pack can take a folder that is about to be removed.
-  std::error_code not_empty;
-  for (const std::string& folder : std::exchange(made_, {})) fs::remove(folder, not_empty);
+  const SignalsHeld held;
+  RemoveMade(made_, folders_);
+  made_.clear();
   for (const int folder : std::exchange(folders_, {})) close(folder);
+}
+
+void OutputLock::UndoOnSignal(const void* self) noexcept {
+  const auto& lock = *static_cast<const OutputLock*>(self);
+  RemoveMade(lock.made_, lock.folders_);
 }
 
 OutputFolder::OutputFolder(const std::string& path)
@@ -169,11 +261,18 @@ OutputFolder::OutputFolder(const std::string& path)
   if (fs::is_symlink(fs::symlink_status(resolved_, failure))) {
     throw PackError(fmt::format("'{}' is a link to nothing", path_));
   }
-  if (fs::exists(resolved_, failure) && !fs::is_directory(resolved_, failure)) {
+  had_earlier_ = fs::exists(resolved_, failure);
+  if (had_earlier_ && !fs::is_directory(resolved_, failure)) {
     throw PackError(fmt::format("'{}' is not a folder", path_));
   }
-  if (fs::exists(resolved_, failure) && !IsOurs(resolved_)) {
+  if (had_earlier_ && !IsOurs(resolved_)) {
     throw PackError(fmt::format("'{}' holds files that the packer did not write", path_));
+  }
+  struct stat earlier {};
+  if (had_earlier_) {
+    RequireSwappable(path_, resolved_);
+    if (stat(resolved_.c_str(), &earlier) != 0) FailOn("look at", path_, LastError());
+    earlier_mode_ = earlier.st_mode & 07777;
   }
   // The name alone tells a leftover: an earlier tree that was being removed may have lost its mark already.
   if (fs::exists(fs::symlink_status(staging_, failure))) {
@@ -183,6 +282,41 @@ OutputFolder::OutputFolder(const std::string& path)
     fs::remove_all(staging_, failure);
     if (failure) FailOn("remove", staging_, failure);
   }
+
+  try {
+    MakeStaging(had_earlier_ ? &earlier : nullptr);
+  } catch (...) {
+    if (staged_) fs::remove_all(staging_, failure);
+    throw;
+  }
+}
+
+void OutputFolder::MakeStaging(const struct stat* earlier) {
+  std::error_code failure;
+  fs::create_directories(fs::path(staging_).parent_path(), failure);
+  if (failure) FailOn("create", fs::path(staging_).parent_path(), failure);
+  {
+    // Noted in the same breath, so that a signal removes it, and only what this pack made.
+    const SignalsHeld held;
+    if (!fs::create_directory(staging_, failure)) FailOn("create", staging_, failure);
+    staged_ = true;
+  }
+  if (earlier) TakeOwnership(staging_, *earlier);
+  try {
+    host::WriteFile(staging_ + "/" + kMark, "");
+    if (earlier) {
+      // The swap with the earlier tree is an exchange of two names, which not every file system offers.
+      const std::string probe = staging_ + "/" + kProbe;
+      host::WriteFile(probe, "");
+      const std::string mark = staging_ + "/" + kMark;
+      if (renameat2(AT_FDCWD, probe.c_str(), AT_FDCWD, mark.c_str(), RENAME_EXCHANGE) != 0) {
+        FailOn("swap folders in the file system of", path_, LastError());
+      }
+      fs::remove(probe);
+    }
+  } catch (const std::system_error& error) {
+    FailOn("write into", path_, error.code());
+  }
 }
 
 OutputFolder::~OutputFolder() {
@@ -190,37 +324,68 @@ OutputFolder::~OutputFolder() {
   if (staged_) fs::remove_all(staging_, ignored);
 }
 
-const std::string& OutputFolder::Staging() {
-  if (staged_) return staging_;
-  std::error_code failure;
-  fs::create_directories(fs::path(staging_).parent_path(), failure);
-  if (failure) FailOn("create", fs::path(staging_).parent_path(), failure);
-  if (!fs::create_directory(staging_, failure)) FailOn("create", staging_, failure);
-  staged_ = true;
-  try {
-    host::WriteFile(staging_ + "/" + kMark, "");
-  } catch (const std::system_error& error) {
-    FailOn("write into", path_, error.code());
-  }
-  return staging_;
+void OutputFolder::Commit() {
+  Progress quiet;
+  CommitInOrder({this}, quiet);
 }
 
-void OutputFolder::Commit() {
-  Staging();
-  std::error_code failure;
-  if (!fs::exists(resolved_, failure)) {
-    fs::rename(staging_, resolved_, failure);
-    if (failure) FailOn("put in place", path_, failure);
-    staged_ = false;
+void OutputFolder::Swap() {
+  if (!had_earlier_) {
+    if (rename(staging_.c_str(), resolved_.c_str()) != 0) FailOn("put in place", path_, LastError());
     return;
   }
+  // The mode that leaves the owner free to write goes only now; the swap does not need it.
+  if (chmod(staging_.c_str(), earlier_mode_) != 0) FailOn("give the earlier mode to", staging_, LastError());
   // One exchange, so that the path names a whole tree at every moment; what it named then lies where the new was.
   if (renameat2(AT_FDCWD, staging_.c_str(), AT_FDCWD, resolved_.c_str(), RENAME_EXCHANGE) != 0) {
     FailOn("put in place", path_, LastError());
   }
-  fs::remove_all(staging_, failure);
-  staged_ = false;
+}
+
+void OutputFolder::SwapBack() {
+  const int swapped = had_earlier_ ? renameat2(AT_FDCWD, staging_.c_str(), AT_FDCWD, resolved_.c_str(), RENAME_EXCHANGE)
+                                   : rename(resolved_.c_str(), staging_.c_str());
+  if (swapped != 0) FailOn("put back the earlier", path_, LastError());
+}
+
+void OutputFolder::RemoveEarlier() {
+  std::error_code failure;
+  if (had_earlier_) fs::remove_all(staging_, failure);
   if (failure) FailOn("remove the earlier", path_, failure);
+  const SignalsHeld held;
+  staged_ = false;
+}
+
+void OutputFolder::UndoOnSignal(const void* self) noexcept {
+  // Before the swaps it holds the new tree, and after them the earlier one, and the swaps are never cut in two.
+  const auto& folder = *static_cast<const OutputFolder*>(self);
+  if (folder.staged_) RemoveTreeNow(folder.staging_.c_str());
+}
+
+void CommitInOrder(const std::vector<OutputFolder*>& folders, Progress& progress) {
+  bool undone = false;
+  {
+    const SignalsHeld held;
+    std::size_t swapped = 0;
+    try {
+      for (OutputFolder* folder : folders) {
+        progress.Stage(fmt::format("replacing {}", folder->Path()));
+        folder->Swap();
+        ++swapped;
+      }
+    } catch (...) {
+      while (swapped > 0) folders[--swapped]->SwapBack();
+      throw;
+    }
+    // A signal that came during the swaps stops the pack as one that came before them would.
+    if (held.Pending()) {
+      while (swapped > 0) folders[--swapped]->SwapBack();
+      undone = true;
+    }
+  }
+  // Only reached when the signal does not end the process.
+  if (undone) throw PackError("stopped by a signal before the new trees were in place");
+  for (OutputFolder* folder : folders) folder->RemoveEarlier();
 }
 
 }  // namespace packer

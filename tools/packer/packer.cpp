@@ -158,12 +158,12 @@ void PackFolders(const std::string& source, const std::string& package, const st
   if (published_folder) WriteLayout(published_folder->Staging(), plan.published, published, progress);
   std::filesystem::remove_all(package_folder.Staging() + bundles_folder);
 
-  progress.Stage(fmt::format("replacing {}", package));
-  package_folder.Commit();
-  if (published_folder) {
-    progress.Stage(fmt::format("replacing {}", published));
-    published_folder->Commit();
-  }
+  // The published tree first: a stop between the two leaves a server that offers an update which the package does
+  // not have yet, which a client takes, and never a package newer than what is served.
+  std::vector<OutputFolder*> in_order;
+  if (published_folder) in_order.push_back(&*published_folder);
+  in_order.push_back(&package_folder);
+  CommitInOrder(in_order, progress);
 }
 
 }  // namespace packer

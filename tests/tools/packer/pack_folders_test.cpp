@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/files/file_util.h"
@@ -28,6 +29,12 @@ using testing::ElementsAre;
 using testing::Eq;
 using testing::HasSubstr;
 using ZephonEngine::FileUtil;
+
+#ifdef __SANITIZE_THREAD__
+constexpr bool kSignalsWaitForLocks = true;
+#else
+constexpr bool kSignalsWaitForLocks = false;
+#endif
 
 /// Every file and folder below one, hidden ones too, with the digests of the files' bytes.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
@@ -71,9 +78,14 @@ class PackFoldersTest : public test::WorldTest {
   std::vector<std::string> Arguments(const std::string& from) const {
     return {test::BuildPath("bin/palemoor-pack"), from, "--package", package, "--published", published};
   }
-  /// The packer under a shell that runs `prefix` first and passes its standard error on as output.
-  std::vector<std::string> InShell(const std::string& prefix, const std::vector<std::string>& packer = {}) const {
-    std::vector<std::string> arguments{"/bin/sh", "-c", prefix + "exec \"$@\" 2>&1", "sh"};
+  /// The packer under a shell that runs `prefix` first and passes its standard error on as output. `wrapper` runs the
+  /// shell.
+  std::vector<std::string> InShell(const std::string& prefix, const std::vector<std::string>& packer = {},
+                                   const std::vector<std::string>& wrapper = {}) const {
+    std::vector<std::string> arguments = wrapper;
+    for (const char* word : {"/bin/sh", "-c"}) arguments.push_back(word);
+    arguments.push_back(prefix + "exec \"$@\" 2>&1");
+    arguments.push_back("sh");
     for (const std::string& word : test::EmulatorCommand()) arguments.push_back(word);
     for (const std::string& word : packer.empty() ? Arguments(source) : packer) arguments.push_back(word);
     return arguments;
@@ -230,8 +242,8 @@ TEST_F(PackFoldersTest, APackKilledAtAnyStageLeavesEachOutputWholeAndTheNextPack
                                 "bundling the published tree's",
                                 "writing " + package,
                                 "writing " + published,
-                                "replacing " + package,
-                                "replacing " + published};
+                                "replacing " + published,
+                                "replacing " + package};
   for (const std::string& stage : stages) {
     SCOPED_TRACE(stage);
     PackEarlier();
@@ -245,6 +257,180 @@ TEST_F(PackFoldersTest, APackKilledAtAnyStageLeavesEachOutputWholeAndTheNextPack
     EXPECT_EQ(Snapshot(package), latest.package);
     EXPECT_EQ(Snapshot(published), latest.published);
     EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "package", "published", "source"));
+  }
+}
+
+TEST_F(PackFoldersTest, ThePublishedTreeIsInPlaceBeforeThePackageIsReplaced) {
+  ASSERT_EQ(Run(source).status, 0);
+  const Outputs latest{Snapshot(package), Snapshot(published)};
+  PackEarlier();
+  test::Process killed(InShell(""));
+  ASSERT_TRUE(killed.AwaitOutput("palemoor-pack: replacing " + package));
+  killed.Signal(SIGKILL);
+  killed.Wait();
+
+  EXPECT_EQ(Snapshot(published), latest.published);
+  EXPECT_THAT(Snapshot(package), AnyOf(Eq(earlier.package), Eq(latest.package)));
+}
+
+TEST_F(PackFoldersTest, ASignalRemovesWhatThePackMadeAndLeavesTheOutputsAsTheyWere) {
+  const std::string fresh = folder / "fresh";
+  const std::vector<std::string> into_fresh{test::BuildPath("bin/palemoor-pack"),
+                                            source,
+                                            "--package",
+                                            fresh + "/a/package",
+                                            "--published",
+                                            fresh + "/b/published"};
+  struct Case {
+    int signal;
+    std::string stage;
+    bool fresh = false;
+    /// Held by the test, as by another pack.
+    bool locked = false;
+  };
+  const Case cases[] = {
+      {SIGINT, "bundling the package's"},
+      {SIGTERM, "bundling the published tree's", true},
+      {SIGHUP, "writing " + package},
+      {SIGINT, "writing " + fresh + "/b/published", true},
+      {SIGTERM, "waiting for another pack into '" + folder.Path() + "'", false, true},
+  };
+  // Copied whole into each output as it is written, so that the signal comes during a copy that takes a while.
+  for (const char* large : {"builtin/Movie.bytes", "server/Movie.bytes"}) {
+    host::WriteFile(source + "/" + large, "");
+    fs::resize_file(source + "/" + large, 96 << 20);
+  }
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.stage);
+    const auto before = Snapshot(folder.Path());
+    const int other = open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    if (row.locked) {
+      ASSERT_EQ(flock(other, LOCK_EX), 0);
+    }
+    test::Process stopped(InShell("", row.fresh ? into_fresh : std::vector<std::string>{}));
+    ASSERT_TRUE(stopped.AwaitOutput("palemoor-pack: " + row.stage));
+    stopped.Signal(row.signal);
+    // The thread sanitizer holds a signal back until a blocking call that it does not know, such as the wait for a
+    // lock, returns: there the lock must go first, and the signal is handled before the pack goes on.
+    if (kSignalsWaitForLocks) close(other);
+    const test::Outcome outcome = stopped.Wait();
+    if (!kSignalsWaitForLocks) close(other);
+
+    EXPECT_EQ(outcome.status, 128 + row.signal);
+    EXPECT_THAT(outcome.output, HasSubstr("palemoor-pack: stopped by SIG"));
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+  }
+}
+
+TEST_F(PackFoldersTest, ASignalDuringTheSwapsLeavesBothOutputsEarlierOrBothNew) {
+  ASSERT_EQ(Run(source).status, 0);
+  const Outputs latest{Snapshot(package), Snapshot(published)};
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    PackEarlier();
+    test::Process stopped(InShell(""));
+    ASSERT_TRUE(stopped.AwaitOutput("palemoor-pack: replacing " + published));
+    stopped.Signal(signal);
+    const test::Outcome outcome = stopped.Wait();
+
+    const Outputs after{Snapshot(package), Snapshot(published)};
+    EXPECT_THAT(outcome.status, AnyOf(0, 128 + signal));
+    EXPECT_TRUE((after.package == earlier.package && after.published == earlier.published) ||
+                (after.package == latest.package && after.published == latest.published));
+    EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "package", "published", "source"));
+  }
+}
+
+TEST_F(PackFoldersTest, AMountedOutputIsRefusedBeforeEitherOutputIsTouched) {
+  // As root a mount namespace is enough; elsewhere one's own user namespace may give one.
+  const std::string unshare_program = "/usr/bin/unshare";
+  if (!fs::exists(unshare_program)) GTEST_SKIP() << "mounting in a namespace of its own needs " << unshare_program;
+  std::vector<std::string> unshare;
+  std::string refused;
+  for (const char* flags : {"-m", "-rm"}) {
+    const test::Outcome outcome = test::Process({unshare_program, flags, "/bin/sh", "-c",
+                                                 "mount -t tmpfs none \"$0\" && umount \"$0\"", published})
+                                      .Wait();
+    if (outcome.status == 0) {
+      unshare = {unshare_program, flags};
+      break;
+    }
+    refused += outcome.errors;
+  }
+  if (unshare.empty()) GTEST_SKIP() << "this machine gives no mount namespace to mount in: " << refused;
+
+  // Each mount lives in the packer's own namespace, and ends with it.
+  const std::pair<std::string, std::string> cases[] = {
+      {"mount -t tmpfs none " + published + " && ", published},
+      {"mount --bind " + published + " " + published + " && ", published},
+      {"mount --bind " + package + " " + package + " && ", package},
+  };
+  for (const auto& [mount, named] : cases) {
+    SCOPED_TRACE(mount);
+    const auto before = Snapshot(folder.Path());
+    const test::Outcome outcome = test::Process(InShell(mount, {}, unshare)).Wait();
+
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.output,
+                AllOf(HasSubstr("'" + named + "' is a mount point"), HasSubstr("give a folder below the mount point")));
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+  }
+}
+
+TEST_F(PackFoldersTest, AnOutputKeepsTheModeOwnerAndGroupOfItsTopFolder) {
+  // Another owner and group only where this user may give them.
+  const bool root = geteuid() == 0;
+  const uid_t owner = root ? 65534 : geteuid();
+  const gid_t group = root ? 65534 : getegid();
+  const std::pair<std::string, mode_t> cases[] = {{published, 02750}, {package, 0700}};
+  for (const auto& [output, mode] : cases) {
+    ASSERT_EQ(chown(output.c_str(), owner, group), 0);
+    ASSERT_EQ(chmod(output.c_str(), mode), 0);
+  }
+  ASSERT_EQ(Run(source).status, 0);
+
+  for (const auto& [output, mode] : cases) {
+    SCOPED_TRACE(output);
+    struct stat after {};
+    ASSERT_EQ(stat(output.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, mode);
+    EXPECT_EQ(after.st_uid, owner);
+    EXPECT_EQ(after.st_gid, group);
+  }
+  EXPECT_EQ(ReadTree(published), Pack(ReadTree(source)).published);
+}
+
+TEST_F(PackFoldersTest, PacksThatFailBesideGoodOnesIntoNewParentsNeverMakeTheGoodOnesFail) {
+  const std::string small = folder / "small";
+  WriteTree(
+      small,
+      {{"pack.json", "{}"}, {"Corvane/Lua/Main.lua", "return 1"}, {"Corvane/Art/Filler.bytes", noise.substr(0, 4096)}});
+  const std::string parent = folder / "fresh/x/y";
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::unique_ptr<test::Process>> good;
+    std::vector<std::unique_ptr<test::Process>> failing;
+    for (int pack = 0; pack < 3; ++pack) {
+      const std::vector<std::string> into{test::BuildPath("bin/palemoor-pack"), small, "--package",
+                                          fmt::format("{}/p{}", parent, pack)};
+      // A write of more than one block fails.
+      failing.push_back(std::make_unique<test::Process>(
+          InShell("ulimit -f 1 && ",
+                  {test::BuildPath("bin/palemoor-pack"), small, "--package", fmt::format("{}/f{}", parent, pack)})));
+      good.push_back(std::make_unique<test::Process>(InShell("", into)));
+    }
+    for (const auto& pack : failing) EXPECT_EQ(pack->Wait().status, 2);
+    for (const auto& pack : good) {
+      const test::Outcome outcome = pack->Wait();
+      EXPECT_EQ(outcome.status, 0) << outcome.output;
+    }
+    EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "fresh", "package", "published", "small", "source"));
+    std::vector<std::string> outputs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(parent)) outputs.push_back(entry.path().filename());
+    std::ranges::sort(outputs);
+    EXPECT_THAT(outputs, ElementsAre("p0", "p1", "p2"));
+    fs::remove_all(folder / "fresh");
   }
 }
 
