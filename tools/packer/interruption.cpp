@@ -64,15 +64,6 @@ void Stop(int number) {
   Say("palemoor-pack: stopped by ");
   Say(NameOf(number));
   Say("\n");
-  // Ending by the signal itself, and not by an exit status, tells a shell that runs the packer in a loop to stop too.
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigaction(number, &fallback, nullptr);
-  sigset_t self;
-  sigemptyset(&self);
-  sigaddset(&self, number);
-  pthread_sigmask(SIG_UNBLOCK, &self, nullptr);
-  raise(number);
   _exit(128 + number);
 }
 

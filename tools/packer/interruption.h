@@ -5,7 +5,7 @@
 namespace packer {
 
 /// From now on SIGINT, SIGTERM and SIGHUP stop a pack cleanly: what is undoable (below) is undone, newest first, and
-/// the process then ends as that signal ends it, which a shell reports as 128 plus its number. Call once, from `main`,
+/// the process then exits with 128 plus the signal's number. Call once, from `main`,
 /// before any other thread starts. Without this call the signals keep their default action.
 void StopCleanlyOnSignals();
 
