@@ -198,6 +198,27 @@ void RequireSeparate(const std::string& source, const std::string& package, cons
   }
 }
 
+void RequireOutsideOutputs(const SourceTree& source, const std::string& package, const std::string& published) {
+  std::vector<Role> outputs{{"--package", package, Resolved(package)}};
+  if (!published.empty()) outputs.push_back({"--published", published, Resolved(published)});
+  for (std::size_t output = 0, count = outputs.size(); output < count; ++output) {
+    const std::string staging = StagingOf(outputs[output].resolved);
+    outputs.push_back({"the folder where the packer builds " + outputs[output].what, staging, staging});
+  }
+  for (const auto& [name, file] : source) {
+    if (!file.IsOnDisk()) continue;
+    std::error_code failure;
+    const fs::path resolved = fs::canonical(file.Path(), failure);
+    if (failure) continue;
+    for (const Role& output : outputs) {
+      if (Contains(output.resolved, resolved)) {
+        throw PackError(
+            fmt::format("{}: it is '{}', inside {}, through a link", file.Name(), resolved.native(), output.Named()));
+      }
+    }
+  }
+}
+
 OutputLock::OutputLock(const std::vector<std::string>& outputs, Progress& progress) {
   // Always in the same order, so that two packs that share two folders cannot each wait for the other.
   std::set<std::string> parents;
