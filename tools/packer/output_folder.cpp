@@ -10,8 +10,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "host/base/files.h"
@@ -146,6 +148,31 @@ void RequireSwappable(const std::string& shown, const std::string& folder) {
   }
 }
 
+/// Whether this process may rename what others own in a sticky folder. When that cannot be told, the swap will.
+bool OverridesStickyFolders() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
+  if (syscall(SYS_capget, &header, capabilities) != 0) return true;
+  return (capabilities[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
+}
+
+/// In a sticky parent (a shared folder such as /tmp) only the owner of the output or of the parent may rename the
+/// output, so the swap would fail once the whole tree is built.
+void RequireRenamable(const std::string& shown, const std::string& folder) {
+  const std::string above = fs::path(folder).parent_path().native();
+  struct stat self {};
+  struct stat parent {};
+  if (lstat(folder.c_str(), &self) != 0) FailOn("look at", shown, LastError());
+  if (stat(above.c_str(), &parent) != 0) FailOn("look at", above, LastError());
+  const uid_t user = geteuid();
+  if ((parent.st_mode & S_ISVTX) == 0 || user == self.st_uid || user == parent.st_uid || OverridesStickyFolders()) {
+    return;
+  }
+  throw PackError(fmt::format(
+      "cannot replace '{}': it lies in the sticky folder '{}', where only its owner or the folder's may rename it",
+      shown, above));
+}
+
 /// The new tree gets the earlier one's owner and group, so that the files made in it get what they would get in the
 /// earlier one (a group that a set-group-id folder passes on), and every mode bit that leaves its owner free to write.
 /// What the user may not give is left as it comes.
@@ -168,6 +195,27 @@ void RequireSeparate(const std::string& source, const std::string& package, cons
   }
   for (std::size_t one = 0; one < roles.size(); ++one) {
     for (std::size_t other = one + 1; other < roles.size(); ++other) RequireApart(roles[one], roles[other]);
+  }
+}
+
+void RequireOutsideOutputs(const SourceTree& source, const std::string& package, const std::string& published) {
+  std::vector<Role> outputs{{"--package", package, Resolved(package)}};
+  if (!published.empty()) outputs.push_back({"--published", published, Resolved(published)});
+  for (std::size_t output = 0, count = outputs.size(); output < count; ++output) {
+    const std::string staging = StagingOf(outputs[output].resolved);
+    outputs.push_back({"the folder where the packer builds " + outputs[output].what, staging, staging});
+  }
+  for (const auto& [name, file] : source) {
+    if (!file.IsOnDisk()) continue;
+    std::error_code failure;
+    const fs::path resolved = fs::canonical(file.Path(), failure);
+    if (failure) continue;
+    for (const Role& output : outputs) {
+      if (Contains(output.resolved, resolved)) {
+        throw PackError(
+            fmt::format("{}: it is '{}', inside {}, through a link", file.Name(), resolved.native(), output.Named()));
+      }
+    }
   }
 }
 
@@ -271,6 +319,7 @@ OutputFolder::OutputFolder(const std::string& path)
   struct stat earlier {};
   if (had_earlier_) {
     RequireSwappable(path_, resolved_);
+    RequireRenamable(path_, resolved_);
     if (stat(resolved_.c_str(), &earlier) != 0) FailOn("look at", path_, LastError());
     earlier_mode_ = earlier.st_mode & 07777;
   }

@@ -7,6 +7,7 @@
 
 #include "packer/interruption.h"
 #include "packer/progress.h"
+#include "packer/source_tree.h"
 
 namespace packer {
 
@@ -14,6 +15,11 @@ namespace packer {
 /// be written over the source or the other output: one folder for both, or one inside another. Links are resolved as
 /// far as they exist. Reads and writes nothing else. Any thread.
 void RequireSeparate(const std::string& source, const std::string& package, const std::string& published);
+
+/// Throws `PackError`, naming the file, when a file of the source lies inside an output or where its new tree is
+/// built, as a link leads there: the pack would take the earlier output into the new one, which then grows at every
+/// pack. Any thread.
+void RequireOutsideOutputs(const SourceTree& source, const std::string& package, const std::string& published);
 
 /// Keeps every other pack out of the folders that hold these outputs, from its construction until it is destroyed or
 /// the process ends, however it ends: two packs at once would take each other's new trees for leftovers. While another
@@ -49,8 +55,9 @@ class OutputLock {
 class OutputFolder {
  public:
   /// Refuses a folder that holds files the packer did not write and one that a swap cannot replace (a mount point,
-  /// a file system that cannot swap two folders), removes what a killed pack left beside it, and makes the new tree
-  /// with the earlier one's owner, group and mode, as far as this user may give them. Throws `PackError`.
+  /// a file system that cannot swap two folders, a sticky parent that keeps this user from renaming it), removes what a
+  /// killed pack left beside it, and makes the new tree with the earlier one's owner, group and mode, as far as this
+  /// user may give them. Throws `PackError`.
   explicit OutputFolder(const std::string& path);
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;

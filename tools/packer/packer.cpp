@@ -141,6 +141,7 @@ void PackFolders(const std::string& source, const std::string& package, const st
   RequireSeparate(source, package, published);
   progress.Stage(fmt::format("reading {}", source));
   const SourceTree tree = ListSource(source);
+  RequireOutsideOutputs(tree, package, published);
   CheckContent(tree, progress);
 
   std::vector<std::string> outputs{package};

@@ -28,6 +28,7 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using testing::Eq;
 using testing::HasSubstr;
+using testing::Not;
 using ZephonEngine::FileUtil;
 
 #ifdef __SANITIZE_THREAD__
@@ -376,6 +377,33 @@ TEST_F(PackFoldersTest, AMountedOutputIsRefusedBeforeEitherOutputIsTouched) {
                 AllOf(HasSubstr("'" + named + "' is a mount point"), HasSubstr("give a folder below the mount point")));
     EXPECT_EQ(Snapshot(folder.Path()), before);
   }
+}
+
+TEST_F(PackFoldersTest, AnotherUsersOutputInAStickyFolderIsRefusedBeforeAnythingIsWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving an output to another user needs root";
+  const std::string shared = folder / "shared";
+  const std::string output = shared + "/package";
+  fs::create_directory(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  ASSERT_EQ(test::Process({test::BuildPath("bin/palemoor-pack"), source, "--package", output}).Wait().status, 0);
+  // Neither the output nor the folder is this user's.
+  ASSERT_EQ(chown(output.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chown(shared.c_str(), 65533, 65533), 0);
+  const auto before = Snapshot(shared);
+
+  // Root without the right to rename what others own in a sticky folder is as any other author there.
+  std::vector<std::string> arguments{"/usr/bin/setpriv", "--bounding-set=-fowner"};
+  for (const std::string& word : test::EmulatorCommand()) arguments.push_back(word);
+  for (const std::string& word :
+       std::vector<std::string>{test::BuildPath("bin/palemoor-pack"), source, "--package", output}) {
+    arguments.push_back(word);
+  }
+  const test::Outcome outcome = test::Process(arguments).Wait();
+
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(outcome.errors, AllOf(HasSubstr("'" + output + "'"), HasSubstr("sticky folder '" + shared + "'")));
+  EXPECT_THAT(outcome.errors, Not(HasSubstr("writing")));
+  EXPECT_EQ(Snapshot(shared), before);
 }
 
 TEST_F(PackFoldersTest, AnOutputKeepsTheModeOwnerAndGroupOfItsTopFolder) {

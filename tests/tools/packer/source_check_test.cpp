@@ -147,6 +147,30 @@ TEST_F(SourceCheckTest, ALinkThatLeadsBackIntoAFolderThatHoldsItIsRefusedByName)
   }
 }
 
+TEST_F(SourceCheckTest, ALinkIntoAnOutputIsRefusedByNameAndTheOutputsStayAsTheyWere) {
+  ASSERT_EQ(Pack().status, 0);
+  const FileTree packaged = ReadTree(package);
+  const FileTree served = ReadTree(published);
+  // Each would take the earlier output into the new one, which grows at every pack.
+  const std::pair<std::string, std::string> cases[] = {
+      {"loose/Earlier", package},
+      {"server/Served", published},
+  };
+  for (const auto& [link, target] : cases) {
+    SCOPED_TRACE(link);
+    fs::create_directories(fs::path(source + "/" + link).parent_path());
+    fs::create_directory_symlink(target, source + "/" + link);
+    const test::Outcome outcome = Pack();
+
+    EXPECT_EQ(outcome.status, 2);
+    ASSERT_EQ(Said(outcome).size(), 1);
+    EXPECT_THAT(Said(outcome).front(), AllOf(HasSubstr("palemoor-pack: " + link + "/"), HasSubstr("through a link")));
+    EXPECT_EQ(ReadTree(package), packaged);
+    EXPECT_EQ(ReadTree(published), served);
+    fs::remove(source + "/" + link);
+  }
+}
+
 TEST_F(SourceCheckTest, WhatCannotBeReadIsBlamedOnTheSourceFileOrFolder) {
   const std::string noise = [] {
     std::string bytes(1 << 16, '\0');
