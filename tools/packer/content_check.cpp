@@ -42,17 +42,14 @@ bool IsLoaded(std::string_view name) {
   return std::ranges::any_of(kLoadedFolders, [&](std::string_view folder) { return name.starts_with(folder); });
 }
 
-/// Where a warning goes. The progress's line is ended first, so that a bar is not drawn over it.
+/// Where a warning goes.
 class Warnings {
  public:
   explicit Warnings(Progress& progress) : progress_(progress) {}
 
   /// Each line once, though both editions may give it.
   void Add(const std::string& line) {
-    if (!given_.insert(line).second) return;
-    progress_.End();
-    fmt::print(stderr, "palemoor-pack: warning: {}\n", line);
-    std::fflush(stderr);
+    if (given_.insert(line).second) progress_.Warn(line);
   }
 
  private:

@@ -397,10 +397,14 @@ void OutputFolder::SwapBack() {
   if (swapped != 0) FailOn("put back the earlier", path_, LastError());
 }
 
-void OutputFolder::RemoveEarlier() {
+void OutputFolder::RemoveEarlier(Progress& progress) {
   std::error_code failure;
   if (had_earlier_) fs::remove_all(staging_, failure);
-  if (failure) FailOn("remove the earlier", path_, failure);
+  // The new tree is in place, so the pack has done its work; what is left in the way of the next one is named.
+  if (failure) {
+    progress.Warn(fmt::format("cannot remove the earlier tree of '{}', which is left at '{}': {}", path_, staging_,
+                              failure.message()));
+  }
   const SignalsHeld held;
   staged_ = false;
 }
@@ -434,7 +438,7 @@ void CommitInOrder(const std::vector<OutputFolder*>& folders, Progress& progress
   }
   // Only reached when the signal does not end the process.
   if (undone) throw PackError("stopped by a signal before the new trees were in place");
-  for (OutputFolder* folder : folders) folder->RemoveEarlier();
+  for (OutputFolder* folder : folders) folder->RemoveEarlier(progress);
 }
 
 }  // namespace packer

@@ -77,7 +77,8 @@ class OutputFolder {
   void Swap();
   /// Undoes `Swap`.
   void SwapBack();
-  void RemoveEarlier();
+  /// One that cannot be removed is a warning: the new tree is in place.
+  void RemoveEarlier(Progress& progress);
   /// With the earlier tree's owner, group and mode, if there was one.
   void MakeStaging(const struct stat* earlier);
   static void UndoOnSignal(const void* self) noexcept;

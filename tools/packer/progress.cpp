@@ -33,6 +33,13 @@ void ConsoleProgress::Step() {
   if (redrawn_) Draw();
 }
 
+void ConsoleProgress::Warn(const std::string& line) {
+  // On a line of its own, so that a bar is not drawn over it.
+  End();
+  fmt::print(stream_, "{}warning: {}\n", kPrefix, line);
+  std::fflush(stream_);
+}
+
 void ConsoleProgress::End() {
   if (std::exchange(drawn_, false)) fmt::print(stream_, "\n");
   std::fflush(stream_);

@@ -13,6 +13,8 @@ class Progress {
   /// A stage of that many steps begins; none for a stage that is not counted.
   virtual void Stage(const std::string& /*what*/, int /*steps*/ = 0) {}
   virtual void Step() {}
+  /// Something that the author should know of, which does not stop the pack.
+  virtual void Warn(const std::string& /*line*/) {}
   /// Nothing more comes, or only an error message.
   virtual void End() {}
 };
@@ -25,6 +27,7 @@ class ConsoleProgress final : public Progress {
 
   void Stage(const std::string& what, int steps) override;
   void Step() override;
+  void Warn(const std::string& line) override;
   void End() override;
 
  private:

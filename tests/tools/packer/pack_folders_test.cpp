@@ -406,6 +406,27 @@ TEST_F(PackFoldersTest, AnotherUsersOutputInAStickyFolderIsRefusedBeforeAnything
   EXPECT_EQ(Snapshot(shared), before);
 }
 
+TEST_F(PackFoldersTest, AnEarlierTreeThatCannotBeRemovedIsAWarningOnceTheNewOneIsInPlace) {
+  // A folder of the earlier package that this author may not empty, as one that another user wrote.
+  const std::string locked = package + "/builtin";
+  ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+  // Root, without the right to pass over modes, is as any other author here.
+  const std::vector<std::string> as_author =
+      geteuid() == 0 ? std::vector<std::string>{"/usr/bin/setpriv", "--bounding-set=-dac_override"}
+                     : std::vector<std::string>{};
+  test::Process pack(InShell("", {}, as_author));
+  const test::Outcome outcome = pack.Wait();
+  const std::string left = folder / ".package.packing";
+  ASSERT_EQ(chmod((left + "/builtin").c_str(), 0755), 0);
+
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr(fmt::format("warning: cannot remove the earlier tree of '{}', which is left "
+                                                    "at '{}': Permission denied",
+                                                    package, left)));
+  EXPECT_NE(Snapshot(package), earlier.package);
+  EXPECT_NE(Snapshot(published), earlier.published);
+}
+
 TEST_F(PackFoldersTest, AnOutputKeepsTheModeOwnerAndGroupOfItsTopFolder) {
   // Another owner and group only where this user may give them.
   const bool root = geteuid() == 0;
