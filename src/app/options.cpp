@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -125,6 +126,14 @@ class ConfigFile final : public CLI::Config {
   const std::set<const CLI::Option*> numbers_;
 };
 
+/// A range lets "nan" through, as every comparison with it is false.
+const CLI::Validator kFinite(
+    [](const std::string& text) {
+      const std::optional<double> number = host::ParseDouble(text);
+      return number && std::isfinite(*number) ? std::string() : fmt::format("{} is not a number", text);
+    },
+    "");
+
 void DeclareRun(CLI::App& parser, Options& options) {
   parser.add_option("--package", options.package, "The app package; by default the sample content")->type_name("DIR");
   parser.add_option("--device", options.device, "The phone's storage, made when missing")->type_name("DIR");
@@ -133,6 +142,7 @@ void DeclareRun(CLI::App& parser, Options& options) {
       ->check(CLI::ExistingFile);
   const CLI::Option* timeout = parser.add_option("--timeout", options.timeout, "Give up after that much real time")
                                    ->type_name("SECONDS")
+                                   ->check(kFinite)
                                    ->check(CLI::Range(0.001, 1e9).description(""));
   parser.add_flag("--verbose", options.verbose, "A development build, with the shared logger on");
   parser.add_flag("--develop", options.develop, "The editor's development mode: the package is a source folder");

@@ -214,6 +214,7 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
   const std::tuple<const char*, std::vector<std::string>, const char*> cases[] = {
       {"quit", {"--nonsense"}, "--nonsense"},
       {"quit", {"--screen", "0x10"}, "--screen"},
+      {"quit", {"--timeout", "nan"}, "--timeout: nan is not a number"},
       {"quit", {"--network", "pigeon"}, "--network"},
       {"quit", {"--config", folder / "bad.toml"}, "bad.toml:1: there is no option 'no-such-option'"},
       {"quit", {"--config", folder / "typo.toml"}, "typo.toml:3: there is no option 'sever-list-host'"},
