@@ -56,8 +56,12 @@ class ConfigFile final : public CLI::Config {
   std::string to_config(const CLI::App*, bool, bool, std::string) const override { return {}; }
 
   std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
-    const std::string text(std::istreambuf_iterator<char>(input), {});
     const std::string file = parser_.get_config_ptr()->as<std::string>();
+    // Read no further than that, so that a name such as /dev/zero ends too.
+    std::string text(kMaxSize + 1, '\0');
+    input.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(input.gcount()));
+    if (text.size() > kMaxSize) throw CLI::ConfigError(fmt::format("{}: larger than {} KiB", file, kMaxSize >> 10));
     toml::table table;
     try {
       table = toml::parse(WithoutByteOrderMark(text), file);
@@ -86,6 +90,8 @@ class ConfigFile final : public CLI::Config {
 
  private:
   static constexpr std::string_view kDefaultSection = "default";
+  /// Far beyond a file of these options.
+  static constexpr std::size_t kMaxSize = 1 << 20;
 
   /// Looked up as the parser looks it up.
   const CLI::Option* OptionNamed(const std::string& name) const {
