@@ -73,8 +73,19 @@ class Pacer {
   Clock::time_point last_ = Clock::now();
 };
 
+/// Far beyond any script of actions, and a bound for a name such as /dev/zero, which would never end.
+constexpr std::size_t kMaxInputSize = 16 << 20;
+
 InputScript ReadInput(const std::string& file) try {
-  return file.empty() ? InputScript() : InputScript::Parse(host::ReadFile(file), file);
+  if (file.empty()) return {};
+  std::string text;
+  host::ReadBlocks(file, [&](std::string_view block) {
+    if (text.size() + block.size() > kMaxInputSize) {
+      throw UsageError(fmt::format("--input: {} is larger than {} MiB", file, kMaxInputSize >> 20));
+    }
+    text += block;
+  });
+  return InputScript::Parse(text, file);
 } catch (const std::system_error& error) {
   throw UsageError(error.what());
 }

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -55,8 +56,12 @@ class ConfigFile final : public CLI::Config {
   std::string to_config(const CLI::App*, bool, bool, std::string) const override { return {}; }
 
   std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
-    const std::string text(std::istreambuf_iterator<char>(input), {});
     const std::string file = parser_.get_config_ptr()->as<std::string>();
+    // Read no further than that, so that a name such as /dev/zero ends too.
+    std::string text(kMaxSize + 1, '\0');
+    input.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(input.gcount()));
+    if (text.size() > kMaxSize) throw CLI::ConfigError(fmt::format("{}: larger than {} KiB", file, kMaxSize >> 10));
     toml::table table;
     try {
       table = toml::parse(WithoutByteOrderMark(text), file);
@@ -85,6 +90,8 @@ class ConfigFile final : public CLI::Config {
 
  private:
   static constexpr std::string_view kDefaultSection = "default";
+  /// Far beyond a file of these options.
+  static constexpr std::size_t kMaxSize = 1 << 20;
 
   /// Looked up as the parser looks it up.
   const CLI::Option* OptionNamed(const std::string& name) const {
@@ -125,6 +132,14 @@ class ConfigFile final : public CLI::Config {
   const std::set<const CLI::Option*> numbers_;
 };
 
+/// A range lets "nan" through, as every comparison with it is false.
+const CLI::Validator kFinite(
+    [](const std::string& text) {
+      const std::optional<double> number = host::ParseDouble(text);
+      return number && std::isfinite(*number) ? std::string() : fmt::format("{} is not a number", text);
+    },
+    "");
+
 void DeclareRun(CLI::App& parser, Options& options) {
   parser.add_option("--package", options.package, "The app package; by default the sample content")->type_name("DIR");
   parser.add_option("--device", options.device, "The phone's storage, made when missing")->type_name("DIR");
@@ -133,6 +148,7 @@ void DeclareRun(CLI::App& parser, Options& options) {
       ->check(CLI::ExistingFile);
   const CLI::Option* timeout = parser.add_option("--timeout", options.timeout, "Give up after that much real time")
                                    ->type_name("SECONDS")
+                                   ->check(kFinite)
                                    ->check(CLI::Range(0.001, 1e9).description(""));
   parser.add_flag("--verbose", options.verbose, "A development build, with the shared logger on");
   parser.add_flag("--develop", options.develop, "The editor's development mode: the package is a source folder");

@@ -214,6 +214,7 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
   const std::tuple<const char*, std::vector<std::string>, const char*> cases[] = {
       {"quit", {"--nonsense"}, "--nonsense"},
       {"quit", {"--screen", "0x10"}, "--screen"},
+      {"quit", {"--timeout", "nan"}, "--timeout: nan is not a number"},
       {"quit", {"--network", "pigeon"}, "--network"},
       {"quit", {"--config", folder / "bad.toml"}, "bad.toml:1: there is no option 'no-such-option'"},
       {"quit", {"--config", folder / "typo.toml"}, "typo.toml:3: there is no option 'sever-list-host'"},
@@ -223,6 +224,7 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
       {"quit", {"--config", folder / "maybe.toml"}, "maybe.toml:1:12: 'headless' takes true or false"},
       {"quit", {"--config", folder / "quoted.toml"}, "quoted.toml:1:11: 'timeout' takes a number"},
       {"quit", {"--config", folder / "number.toml"}, "number.toml:1:12: 'language' takes a text in quotes"},
+      {"quit", {"--config", "/dev/zero"}, "/dev/zero: larger than 1024 KiB"},
       {"wait a\n\ndrag list 1", {}, "input.txt:3: drag list 1: expected NAME DX DY"},
       {"dance", {}, "no such action"},
   };
@@ -232,6 +234,13 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
     EXPECT_THAT(outcome.errors, HasSubstr(message));
     EXPECT_EQ(Count(outcome.errors, "\n"), 1);
   }
+
+  // A file that never ends is an input too.
+  std::vector<std::string> endless = Arguments("quit");
+  *std::next(std::ranges::find(endless, "--input")) = "/dev/zero";
+  const test::Outcome never_ending = test::Process(endless).Wait();
+  EXPECT_EQ(never_ending.status, 2);
+  EXPECT_EQ(never_ending.errors, "palemoor: --input: /dev/zero is larger than 16 MiB\n");
 
   services.api.Inject({.kind = services::Fault::Kind::Stall});
   const test::Outcome late = Launch("wait updateBtn", {"--timeout", "0.5"});

@@ -615,7 +615,7 @@ class HttpServer::Listener {
     const std::lock_guard lock(mutex_);
     Keep(request);
     Plan plan{.handler = [](const Request&) { return Response{.status = kNotFound}; }, .clearings = clearings_};
-    if (request.method != "GET" && request.method != "POST") {
+    if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
       plan.handler = [](const Request&) { return Response{.status = kMethodNotAllowed}; };
     } else {
       // Of two prefixes that both fit, the longer sorts later.
@@ -711,6 +711,11 @@ class HttpServer::Listener {
     const bool framed = chunked || gzip_stream;
     head += framed ? "Transfer-Encoding: chunked\r\n" : fmt::format("Content-Length: {}\r\n", size);
     head += keep_alive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+    if (request.method == "HEAD") {
+      // The head that a GET would have, and no body, which the client is not reading.
+      co_await Write(peer, head);
+      co_return;
+    }
     if (!framed && !body->IsFile() && !plan.SendsHalf()) {
       // Most answers are small, and go out with their head.
       std::string unused;

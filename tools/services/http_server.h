@@ -86,7 +86,8 @@ class HttpServer {
   /// With the scheme, and a "/" at the end.
   std::string Url() const;
 
-  /// Answers the GETs and POSTs whose path begins with `prefix`. The longest prefix wins; an equal one is replaced.
+  /// Answers the GETs, HEADs and POSTs whose path begins with `prefix`; a HEAD gets the head that a GET would, without
+  /// the body. The longest prefix wins; an equal one is replaced.
   void Route(std::string prefix, Handler handler);
 
   /// The first fault that fits a request strikes it.

@@ -150,6 +150,23 @@ TEST_F(HttpServerTest, FilesAreServedWithTheirRangesAndGzipOnlyWhereItPays) {
   }
 }
 
+TEST_F(HttpServerTest, AHeadRequestGetsTheHeadOfTheAnswerAndTheConnectionGoesOn) {
+  host::WriteFile(folder / "published/Main.bundle", Noise(100'000));
+  host::WriteFile(folder / "published/a.txt", "a");
+  const Connection connection(server.Port());
+  connection.Send(
+      "HEAD /Main.bundle HTTP/1.1\r\nHost: localhost\r\n\r\n"
+      "GET /a.txt HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+  const std::string received = connection.ReadAll();
+  const Answer head = Parse(received);
+  EXPECT_EQ(head.status, 200);
+  EXPECT_EQ(head.Header("content-length"), "100000");
+  // Without a body, the next answer follows the head at once.
+  const Answer next = Parse(received.substr(received.find("\r\n\r\n") + 4));
+  EXPECT_EQ(next.status, 200);
+  EXPECT_EQ(next.body, "a");
+}
+
 TEST_F(HttpServerTest, EncodedNamesAreServedFromTheFolderAndNoneLeavesIt) {
   const std::vector<std::string> names = {
       "Corvane/Act#1/a.bundle", "loose/x?y.bnk", "100%.txt", "a b.txt", "c+d.txt", "e&f=g.txt"};
