@@ -133,12 +133,14 @@ class ConfigFile final : public CLI::Config {
 };
 
 /// A range lets "nan" through, as every comparison with it is false.
-const CLI::Validator kFinite(
-    [](const std::string& text) {
-      const std::optional<double> number = host::ParseDouble(text);
-      return number && std::isfinite(*number) ? std::string() : fmt::format("{} is not a number", text);
-    },
-    "");
+CLI::Validator Finite() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        const std::optional<double> number = host::ParseDouble(text);
+        return number && std::isfinite(*number) ? std::string() : fmt::format("{} is not a number", text);
+      },
+      "");
+}
 
 void DeclareRun(CLI::App& parser, Options& options) {
   parser.add_option("--package", options.package, "The app package; by default the sample content")->type_name("DIR");
@@ -148,7 +150,7 @@ void DeclareRun(CLI::App& parser, Options& options) {
       ->check(CLI::ExistingFile);
   const CLI::Option* timeout = parser.add_option("--timeout", options.timeout, "Give up after that much real time")
                                    ->type_name("SECONDS")
-                                   ->check(kFinite)
+                                   ->check(Finite())
                                    ->check(CLI::Range(0.001, 1e9).description(""));
   parser.add_flag("--verbose", options.verbose, "A development build, with the shared logger on");
   parser.add_flag("--develop", options.develop, "The editor's development mode: the package is a source folder");
