@@ -88,6 +88,18 @@ std::string StagingOf(const fs::path& resolved) {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+/// The outputs, then the folders where their new trees are built: a new tree is built under a name beside each output,
+/// and whatever bears that name is removed.
+std::vector<Role> OutputRoles(const std::string& package, const std::string& published) {
+  std::vector<Role> roles{{"--package", package, Resolved(package)}};
+  if (!published.empty()) roles.push_back({"--published", published, Resolved(published)});
+  for (std::size_t output = 0, outputs = roles.size(); output < outputs; ++output) {
+    const std::string staging = StagingOf(roles[output].resolved);
+    roles.push_back({"the folder where the packer builds " + roles[output].what, staging, staging});
+  }
+  return roles;
+}
+
 /// The error of the call that just failed, once the descriptor is closed.
 std::error_code Closing(int descriptor) {
   const std::error_code error = LastError();
@@ -186,25 +198,17 @@ void TakeOwnership(const std::string& staging, const struct stat& earlier) {
 }  // namespace
 
 void RequireSeparate(const std::string& source, const std::string& package, const std::string& published) {
-  std::vector<Role> roles{{"the source", source, Resolved(source)}, {"--package", package, Resolved(package)}};
-  if (!published.empty()) roles.push_back({"--published", published, Resolved(published)});
-  // A new tree is built under a name beside each output, and whatever bears that name is removed.
-  for (std::size_t output = 1, outputs = roles.size(); output < outputs; ++output) {
-    const std::string staging = StagingOf(roles[output].resolved);
-    roles.push_back({"the folder where the packer builds " + roles[output].what, staging, staging});
-  }
+  // The source is resolved first, so that of two paths that cannot be resolved it is the one named.
+  Role source_role{"the source", source, Resolved(source)};
+  std::vector<Role> roles = OutputRoles(package, published);
+  roles.insert(roles.begin(), std::move(source_role));
   for (std::size_t one = 0; one < roles.size(); ++one) {
     for (std::size_t other = one + 1; other < roles.size(); ++other) RequireApart(roles[one], roles[other]);
   }
 }
 
 void RequireOutsideOutputs(const SourceTree& source, const std::string& package, const std::string& published) {
-  std::vector<Role> outputs{{"--package", package, Resolved(package)}};
-  if (!published.empty()) outputs.push_back({"--published", published, Resolved(published)});
-  for (std::size_t output = 0, count = outputs.size(); output < count; ++output) {
-    const std::string staging = StagingOf(outputs[output].resolved);
-    outputs.push_back({"the folder where the packer builds " + outputs[output].what, staging, staging});
-  }
+  const std::vector<Role> outputs = OutputRoles(package, published);
   for (const auto& [name, file] : source) {
     if (!file.IsOnDisk()) continue;
     std::error_code failure;
