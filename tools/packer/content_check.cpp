@@ -18,14 +18,11 @@
 #include "host/graphics/texture.h"
 #include "host/scene/object_builder.h"
 #include "host/scene/scene_object.h"
+#include "packer/source_layout.h"
 
 namespace packer {
 namespace {
 
-constexpr const char* kUpdateFolder = "update";
-constexpr const char* kAssetFolder = "Corvane";
-constexpr const char* kBuiltInFolder = "builtin";
-constexpr std::string_view kScriptFolder = "Lua/";
 /// What the client loads: the assets and the built-in resources, and both again in the update.
 constexpr std::string_view kLoadedFolders[] = {"Corvane/", "builtin/", "update/Corvane/", "update/builtin/"};
 
@@ -161,7 +158,8 @@ struct View {
 
 View ViewOf(const SourceTree& tree) {
   View view{Below(tree, kAssetFolder), Below(tree, kBuiltInFolder)};
-  std::erase_if(view.assets, [](const auto& entry) { return entry.first.starts_with(kScriptFolder); });
+  const std::string scripts = fmt::format("{}/", kScriptFolder);
+  std::erase_if(view.assets, [&](const auto& entry) { return entry.first.starts_with(scripts); });
   return view;
 }
 

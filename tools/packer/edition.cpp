@@ -15,16 +15,13 @@
 #include "host/assets/bundle_file.h"
 #include "host/base/files.h"
 #include "packer/asset_graph.h"
+#include "packer/source_layout.h"
 
 namespace packer {
 namespace {
 
 using ZephonEngine::EngineConfig;
 using ZephonEngine::FileUtil;
-
-constexpr const char* kAssetFolder = "Corvane";
-constexpr const char* kScriptFolder = "Lua";
-constexpr const char* kLooseFolder = "loose";
 
 /// Named by their place in the source.
 void RequireListable(const SourceTree& files) {

@@ -12,6 +12,7 @@
 #include "packer/content_check.h"
 #include "packer/edition.h"
 #include "packer/output_folder.h"
+#include "packer/source_layout.h"
 #include "packer/source_tree.h"
 
 namespace packer {
@@ -20,9 +21,6 @@ namespace {
 using ZephonEngine::EngineConfig;
 using ZephonEngine::FileUtil;
 
-constexpr const char* kBuiltInFolder = "builtin";
-constexpr const char* kUpdateFolder = "update";
-constexpr const char* kServerFolder = "server";
 constexpr const char* kPlatform = "Android";
 /// Scripts ship as source, so the two builds are the same.
 constexpr const char* kWordSizes[] = {"64", "32"};
