@@ -673,7 +673,8 @@ class HttpServer::Listener {
 
     // The library's own framing is chosen here: the handler may only ask for chunks.
     const bool chunked = response.headers.erase("Transfer-Encoding") > 0;
-    Span span{0, body->Size() - 1};
+    // Set for a 206 only; any other answer sends its whole body.
+    std::optional<Span> range;
     bool gzip_stream = false;
     if (response.status == kOk) {
       const std::optional<std::vector<RangeBounds>> ranges =
@@ -682,10 +683,10 @@ class HttpServer::Listener {
         response = {.status = kRangeNotSatisfiable};
         body.emplace(std::string());
       } else if (ranges->size() == 1) {
-        if (const std::optional<Span> resolved = Resolve(ranges->front(), body->Size())) {
-          span = *resolved;
+        range = Resolve(ranges->front(), body->Size());
+        if (range) {
           response.status = kPartialContent;
-          response.headers["Content-Range"] = fmt::format("bytes {}-{}/{}", span.first, span.last, body->Size());
+          response.headers["Content-Range"] = fmt::format("bytes {}-{}/{}", range->first, range->last, body->Size());
         } else {
           response = {.status = kRangeNotSatisfiable,
                       .headers = {{"Content-Range", fmt::format("bytes */{}", body->Size())}}};
@@ -699,11 +700,11 @@ class HttpServer::Listener {
         } else {
           std::string buffer;
           body.emplace(host::Gzip(body->Read(0, body->Size(), buffer)));
-          span = {0, body->Size() - 1};
         }
       }
     }
-    const std::uint64_t size = body->Size() == 0 ? 0 : span.last - span.first + 1;
+    const std::uint64_t first = range ? range->first : 0;
+    const std::uint64_t size = range ? range->last - range->first + 1 : body->Size();
 
     std::string head = fmt::format("HTTP/1.1 {} {}\r\n", response.status, Reason(response.status));
     if (!response.headers.contains("Content-Type")) response.headers["Content-Type"] = kContentType;
@@ -719,11 +720,11 @@ class HttpServer::Listener {
     if (!framed && !body->IsFile() && !plan.SendsHalf()) {
       // Most answers are small, and go out with their head.
       std::string unused;
-      co_await Write(peer, head, body->Read(span.first, size, unused));
+      co_await Write(peer, head, body->Read(first, size, unused));
       co_return;
     }
     co_await Write(peer, head);
-    co_await SendBody(peer, *body, span.first, size, framed, gzip_stream, plan);
+    co_await SendBody(peer, *body, first, size, framed, gzip_stream, plan);
   }
 
   /// Sends `size` bytes of the body from `first`, with the halves that a fault asks for: half of them as they are read,
