@@ -259,12 +259,18 @@ class Body {
     do {
       got = ::pread(descriptor_, buffer.data(), count, static_cast<off_t>(offset));
     } while (got < 0 && errno == EINTR);
-    return {buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(got, 0))};
+    buffer.resize(std::max<ssize_t>(got, 0));
+    if (garbled_) Garble(buffer);
+    return buffer;
   }
 
-  /// Makes every byte another one, for the handler's bytes all at once.
+  /// Makes every byte another one from now on: the handler's bytes at once, a file's as they are read.
   void Garble() {
-    for (char& byte : bytes_) ++byte;
+    if (IsFile()) {
+      garbled_ = true;
+    } else {
+      Garble(bytes_);
+    }
   }
 
  private:
@@ -273,9 +279,14 @@ class Body {
     descriptor_ = -1;
   }
 
+  static void Garble(std::string& bytes) {
+    for (char& byte : bytes) ++byte;
+  }
+
   std::string bytes_;
   int descriptor_ = -1;
   std::uint64_t size_ = 0;
+  bool garbled_ = false;
 };
 
 /// Whether gzip takes enough off the first block of the body.
@@ -751,9 +762,6 @@ class HttpServer::Listener {
       std::string_view piece = body.Read(first + sent, count, buffer);
       // The file was cut shorter since it was opened: the length that was announced can no longer be kept to.
       if (piece.empty()) throw std::runtime_error("the file was cut short");
-      if (body.IsFile() && plan.Is(Fault::Kind::WrongBody)) {
-        for (char& byte : buffer) ++byte;
-      }
       sent += piece.size();
       if (compressor) {
         co_await SendPiece(peer, compressor->Add(piece, Z_NO_FLUSH), chunked);
