@@ -259,12 +259,18 @@ class Body {
     do {
       got = ::pread(descriptor_, buffer.data(), count, static_cast<off_t>(offset));
     } while (got < 0 && errno == EINTR);
-    return {buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(got, 0))};
+    buffer.resize(std::max<ssize_t>(got, 0));
+    if (garbled_) Garble(buffer);
+    return buffer;
   }
 
-  /// Makes every byte another one, for the handler's bytes all at once.
+  /// Makes every byte another one from now on: the handler's bytes at once, a file's as they are read.
   void Garble() {
-    for (char& byte : bytes_) ++byte;
+    if (IsFile()) {
+      garbled_ = true;
+    } else {
+      Garble(bytes_);
+    }
   }
 
  private:
@@ -273,9 +279,14 @@ class Body {
     descriptor_ = -1;
   }
 
+  static void Garble(std::string& bytes) {
+    for (char& byte : bytes) ++byte;
+  }
+
   std::string bytes_;
   int descriptor_ = -1;
   std::uint64_t size_ = 0;
+  bool garbled_ = false;
 };
 
 /// Whether gzip takes enough off the first block of the body.
@@ -673,7 +684,8 @@ class HttpServer::Listener {
 
     // The library's own framing is chosen here: the handler may only ask for chunks.
     const bool chunked = response.headers.erase("Transfer-Encoding") > 0;
-    Span span{0, body->Size() - 1};
+    // Set for a 206 only; any other answer sends its whole body.
+    std::optional<Span> range;
     bool gzip_stream = false;
     if (response.status == kOk) {
       const std::optional<std::vector<RangeBounds>> ranges =
@@ -682,10 +694,10 @@ class HttpServer::Listener {
         response = {.status = kRangeNotSatisfiable};
         body.emplace(std::string());
       } else if (ranges->size() == 1) {
-        if (const std::optional<Span> resolved = Resolve(ranges->front(), body->Size())) {
-          span = *resolved;
+        range = Resolve(ranges->front(), body->Size());
+        if (range) {
           response.status = kPartialContent;
-          response.headers["Content-Range"] = fmt::format("bytes {}-{}/{}", span.first, span.last, body->Size());
+          response.headers["Content-Range"] = fmt::format("bytes {}-{}/{}", range->first, range->last, body->Size());
         } else {
           response = {.status = kRangeNotSatisfiable,
                       .headers = {{"Content-Range", fmt::format("bytes */{}", body->Size())}}};
@@ -699,11 +711,11 @@ class HttpServer::Listener {
         } else {
           std::string buffer;
           body.emplace(host::Gzip(body->Read(0, body->Size(), buffer)));
-          span = {0, body->Size() - 1};
         }
       }
     }
-    const std::uint64_t size = body->Size() == 0 ? 0 : span.last - span.first + 1;
+    const std::uint64_t first = range ? range->first : 0;
+    const std::uint64_t size = range ? range->last - range->first + 1 : body->Size();
 
     std::string head = fmt::format("HTTP/1.1 {} {}\r\n", response.status, Reason(response.status));
     if (!response.headers.contains("Content-Type")) response.headers["Content-Type"] = kContentType;
@@ -719,11 +731,11 @@ class HttpServer::Listener {
     if (!framed && !body->IsFile() && !plan.SendsHalf()) {
       // Most answers are small, and go out with their head.
       std::string unused;
-      co_await Write(peer, head, body->Read(span.first, size, unused));
+      co_await Write(peer, head, body->Read(first, size, unused));
       co_return;
     }
     co_await Write(peer, head);
-    co_await SendBody(peer, *body, span.first, size, framed, gzip_stream, plan);
+    co_await SendBody(peer, *body, first, size, framed, gzip_stream, plan);
   }
 
   /// Sends `size` bytes of the body from `first`, with the halves that a fault asks for: half of them as they are read,
@@ -750,9 +762,6 @@ class HttpServer::Listener {
       std::string_view piece = body.Read(first + sent, count, buffer);
       // The file was cut shorter since it was opened: the length that was announced can no longer be kept to.
       if (piece.empty()) throw std::runtime_error("the file was cut short");
-      if (body.IsFile() && plan.Is(Fault::Kind::WrongBody)) {
-        for (char& byte : buffer) ++byte;
-      }
       sent += piece.size();
       if (compressor) {
         co_await SendPiece(peer, compressor->Add(piece, Z_NO_FLUSH), chunked);
