@@ -25,7 +25,6 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include "host/base/files.h"
 #include "host/base/text.h"
@@ -295,44 +294,6 @@ bool GzipPays(const Body& body) {
   const std::string_view sample = body.Read(0, std::min<std::uint64_t>(kBlockSize, body.Size()), buffer);
   return !sample.empty() && static_cast<double>(host::Gzip(sample).size()) < kWorthwhileRatio * sample.size();
 }
-
-/// A gzip stream made piece by piece, at the level of `host::Gzip`.
-class GzipStream {
- public:
-  GzipStream() {
-    constexpr int kGzipWindow = 15 + 16;
-    constexpr int kMemoryLevel = 8;
-    if (deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
-      throw std::runtime_error("cannot start gzip");
-    }
-  }
-  GzipStream(const GzipStream&) = delete;
-  GzipStream& operator=(const GzipStream&) = delete;
-  ~GzipStream() { deflateEnd(&stream_); }
-
-  /// What `input` adds to the stream, valid until the next call; all of what is left when it is the last.
-  std::string_view Add(std::string_view input, int flush) {
-    output_.clear();
-    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
-    stream_.avail_in = static_cast<uInt>(input.size());
-    int result = Z_OK;
-    do {
-      const std::size_t had = output_.size();
-      output_.resize(had + kBlockSize);
-      stream_.next_out = reinterpret_cast<Bytef*>(output_.data() + had);
-      stream_.avail_out = static_cast<uInt>(kBlockSize);
-      result = deflate(&stream_, flush);
-      output_.resize(had + (kBlockSize - std::min<std::size_t>(stream_.avail_out, kBlockSize)));
-    } while (stream_.avail_out == 0 && result != Z_STREAM_END);
-    return output_;
-  }
-
- private:
-  z_stream stream_{};
-  /// Kept from piece to piece, as the body's own buffer is.
-  std::string output_;
-};
 
 /// One connection: its stream, and a watchdog that closes it when it makes no progress. It lives on one thread.
 template <class Stream>
@@ -745,14 +706,14 @@ class HttpServer::Listener {
                            bool gzip, const Plan& plan) {
     std::optional<std::uint64_t> halfway;
     if (plan.SendsHalf() && size > 0) halfway = size / 2;
-    std::optional<GzipStream> compressor;
+    std::optional<host::GzipStream> compressor;
     if (gzip) compressor.emplace();
     std::string buffer;
 
     std::uint64_t sent = 0;
     while (sent < size) {
       if (halfway == sent) {
-        if (compressor) co_await SendPiece(peer, compressor->Add({}, Z_SYNC_FLUSH), chunked);
+        if (compressor) co_await SendPiece(peer, compressor->Add({}, host::GzipStream::Flush::Sync), chunked);
         if (plan.Is(Fault::Kind::CutBody)) throw std::runtime_error("cut by a fault");
         co_await AwaitClearing(peer, plan);
         halfway.reset();
@@ -764,12 +725,12 @@ class HttpServer::Listener {
       if (piece.empty()) throw std::runtime_error("the file was cut short");
       sent += piece.size();
       if (compressor) {
-        co_await SendPiece(peer, compressor->Add(piece, Z_NO_FLUSH), chunked);
+        co_await SendPiece(peer, compressor->Add(piece), chunked);
       } else {
         co_await SendPiece(peer, piece, chunked);
       }
     }
-    if (compressor) co_await SendPiece(peer, compressor->Add({}, Z_FINISH), chunked);
+    if (compressor) co_await SendPiece(peer, compressor->Add({}, host::GzipStream::Flush::Finish), chunked);
     if (chunked) co_await Write(peer, "0\r\n\r\n");
   }
 

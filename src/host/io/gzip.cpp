@@ -42,16 +42,39 @@ int AppendBlock(int (*coder)(z_stream*, int), z_stream& stream, int flush, std::
 
 }  // namespace
 
+struct GzipStream::Coder {
+  Coder() {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY)) {
+      throw std::bad_alloc();
+    }
+  }
+  Coder(const Coder&) = delete;
+  Coder& operator=(const Coder&) = delete;
+  ~Coder() { deflateEnd(&stream); }
+
+  z_stream stream{};
+};
+
+GzipStream::GzipStream() : coder_(std::make_unique<Coder>()) {}
+
+GzipStream::~GzipStream() = default;
+
+std::string_view GzipStream::Add(std::string_view input, Flush flush) {
+  z_stream& stream = coder_->stream;
+  const z_stream over = StreamOver(input);
+  stream.next_in = over.next_in;
+  stream.avail_in = over.avail_in;
+  const int mode = flush == Flush::Finish ? Z_FINISH : flush == Flush::Sync ? Z_SYNC_FLUSH : Z_NO_FLUSH;
+  output_.clear();
+  // A block that the coder filled may have more behind it.
+  while (AppendBlock(deflate, stream, mode, output_, kUnbounded) != Z_STREAM_END && stream.avail_out == 0) {
+  }
+  return output_;
+}
+
 std::string Gzip(std::string_view bytes) {
-  z_stream stream = StreamOver(bytes);
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY)) {
-    throw std::bad_alloc();
-  }
-  const StreamGuard guard(&stream, deflateEnd);
-  std::string output;
-  while (AppendBlock(deflate, stream, Z_FINISH, output, kUnbounded) == Z_OK) {
-  }
-  return output;
+  GzipStream stream;
+  return std::string(stream.Add(bytes, GzipStream::Flush::Finish));
 }
 
 std::string Gunzip(std::string_view input, std::size_t max_size) {
