@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "app/options.h"
 #include "host/base/files.h"
 #include "host/base/text.h"
 #include "support/client_process.h"
@@ -202,6 +203,21 @@ TEST_F(ClientTest, TheInputAndConfigFilesMayBeginWithAByteOrderMark) {
               HasSubstr("Selected:ru_ru"));
 }
 
+TEST(ConfigFileTest, ADefaultSectionInAnyLetterCaseHoldsOptions) {
+  const test::TempFolder folder;
+  for (const char* section : {"default", "DEFAULT", "Default"}) {
+    SCOPED_TRACE(section);
+    host::WriteFile(folder / "client.toml", fmt::format("headless = true\n[{}]\nlanguage = \"ru\"\n", section));
+    const std::string file = folder / "client.toml";
+    const char* const arguments[] = {"palemoor", "--config", file.c_str()};
+    const std::optional<app::Options> options = app::Options::Parse(std::ssize(arguments), arguments);
+
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->language, "ru");
+  }
+}
+
 TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
   host::WriteFile(folder / "bad.toml", "no-such-option = 1");
   host::WriteFile(folder / "typo.toml", "# The servers\n\nsever-list-host = \"localhost\"\n");
@@ -211,6 +227,8 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
   host::WriteFile(folder / "maybe.toml", "headless = \"maybe\"\n");
   host::WriteFile(folder / "quoted.toml", "timeout = \"5\"\n");
   host::WriteFile(folder / "number.toml", "language = 5\n");
+  host::WriteFile(folder / "huge.toml", "timeout = 9007199254740993\n");
+  host::WriteFile(folder / "far.toml", "[DEFAULT]\ntimeout = 1e10\n");
   const std::tuple<const char*, std::vector<std::string>, const char*> cases[] = {
       {"quit", {"--nonsense"}, "--nonsense"},
       {"quit", {"--screen", "0x10"}, "--screen"},
@@ -224,6 +242,8 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
       {"quit", {"--config", folder / "maybe.toml"}, "maybe.toml:1:12: 'headless' takes true or false"},
       {"quit", {"--config", folder / "quoted.toml"}, "quoted.toml:1:11: 'timeout' takes a number"},
       {"quit", {"--config", folder / "number.toml"}, "number.toml:1:12: 'language' takes a text in quotes"},
+      {"quit", {"--config", folder / "huge.toml"}, "huge.toml:1:11: 'timeout' takes a number from 0.001 to 1000000000"},
+      {"quit", {"--config", folder / "far.toml"}, "far.toml:2:11: 'timeout' takes a number from 0.001 to 1000000000"},
       {"quit", {"--config", "/dev/zero"}, "/dev/zero: larger than 1024 KiB"},
       {"wait a\n\ndrag list 1", {}, "input.txt:3: drag list 1: expected NAME DX DY"},
       {"dance", {}, "no such action"},
