@@ -298,6 +298,24 @@ TEST_F(ClientTest, ASecondClientOnADeviceInUseIsTurnedAwayUntilTheFirstHasGone) 
   EXPECT_THAT(Play(kStartAndQuit), HasSubstr("Main: edition 2"));
 }
 
+TEST_F(ClientTest, ADeviceFolderThatCanBeEnteredButNotListedIsUsedAndHeldAgainstASecondClient) {
+  // As another user's of mode 711 is to us, with the phone's writable data folder inside it ours.
+  namespace fs = std::filesystem;
+  const std::string device = folder / "device";
+  fs::create_directories(Writable(""));
+  fs::permissions(device, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  test::Process first(test::Unprivileged(Arguments("tap updateBtn\nwait NothingOfThisName")));
+  const bool updated = first.AwaitOutput("Main: edition 2");
+  const test::Outcome second = test::Process(test::Unprivileged(Arguments(kUpdateAndQuit))).Wait();
+  first.Signal(SIGKILL);
+  const test::Outcome outcome = first.Wait();
+  fs::permissions(device, fs::perms::owner_all);
+
+  EXPECT_TRUE(updated) << outcome.errors;
+  EXPECT_EQ(second.status, 2);
+  EXPECT_EQ(second.errors, fmt::format("palemoor: --device: another client is using {}\n", device));
+}
+
 TEST_F(ClientTest, AScreenshotThatCannotBeSavedSaysWhyOnStandardErrorAndFailsTheRun) {
   host::WriteFile(folder / "file", "");
   const std::string picture = folder / "file/shot.png";

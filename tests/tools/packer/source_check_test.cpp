@@ -1,7 +1,5 @@
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "host/base/files.h"
 #include "host/base/text.h"
 #include "host/graphics/texture.h"
@@ -35,16 +33,9 @@ class SourceCheckTest : public test::WorldTest {
 
   /// `unprivileged` runs it without the right to read every file, which a test as root would otherwise have.
   test::Outcome Pack(bool unprivileged = false) const {
-    std::vector<std::string> arguments;
-    if (unprivileged && geteuid() == 0)
-      arguments = {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search"};
-    if (!arguments.empty())
-      arguments.insert(arguments.end(), test::EmulatorCommand().begin(), test::EmulatorCommand().end());
-    for (const std::string& word : std::vector<std::string>{test::BuildPath("bin/palemoor-pack"), source, "--package",
-                                                            package, "--published", published}) {
-      arguments.push_back(word);
-    }
-    return test::Process(arguments).Wait();
+    const std::vector<std::string> arguments{
+        test::BuildPath("bin/palemoor-pack"), source, "--package", package, "--published", published};
+    return test::Process(unprivileged ? test::Unprivileged(arguments) : arguments).Wait();
   }
 
   /// Its lines on standard error, but for those that tell its stages.
