@@ -94,9 +94,11 @@ void OpenWindow() try { host::Display::OpenWindow("Palemoor"); } catch (const st
   throw UsageError(fmt::format("cannot open a window ({}); try --headless", error.what()));
 }
 
-/// Two clients on one device would write over each other's downloads, so the second is turned away.
+/// Two clients on one device would write over each other's downloads, so the second is turned away. The lock is held
+/// on the writable data folder, which the client lists and writes anyway: the device's own folder may be another
+/// user's, which can be entered but not listed.
 host::FolderLock LockDevice(const Options& options) {
-  const std::string& folder = host::Environment::Current().device_folder;
+  const std::string folder = host::Environment::Current().WritableFolder();
   std::optional<host::FolderLock> lock;
   try {
     lock = host::FolderLock::TryLock(folder);

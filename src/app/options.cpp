@@ -40,17 +40,26 @@ void ApplyScreen(const std::string& text) {
   }
 }
 
+/// The numbers that an option takes, both ends included.
+struct NumberRange {
+  double least;
+  double most;
+};
+
+constexpr NumberRange kTimeoutRange{0.001, 1e9};
+
 /// Where a node of the file begins, as "LINE:COLUMN".
 std::string PlaceOf(const toml::node& node) {
   return fmt::format("{}:{}", node.source().begin.line, node.source().begin.column);
 }
 
 /// Reads the --config file with a TOML parser, also past a leading byte-order mark. A line that is not TOML, a key that
-/// is no option, a section, and a value of the wrong type for its option are each refused with the file and the line.
+/// is no option, a section, and a value of the wrong type for its option or outside its range are each refused with
+/// the file and the line.
 class ConfigFile final : public CLI::Config {
  public:
-  /// `numbers` are the options that take a number; every other one that is not a flag takes a text.
-  ConfigFile(const CLI::App& parser, std::set<const CLI::Option*> numbers)
+  /// `numbers` are the options that take a number, with their ranges; every other one that is not a flag takes a text.
+  ConfigFile(const CLI::App& parser, std::map<const CLI::Option*, NumberRange> numbers)
       : parser_(parser), numbers_(std::move(numbers)) {}
 
   std::string to_config(const CLI::App*, bool, bool, std::string) const override { return {}; }
@@ -69,10 +78,11 @@ class ConfigFile final : public CLI::Config {
       const toml::source_position& place = error.source().begin;
       throw CLI::ConfigError(fmt::format("{}:{}:{}: {}", file, place.line, place.column, error.description()));
     }
-    // "[default]" holds options too, as if it were not there.
+    // "[default]", in any letter case, holds options too, as if it were not there.
     std::vector<std::pair<std::string, const toml::node*>> entries;
     for (const auto& [key, node] : table) {
-      if (const toml::table* section = node.as_table(); section && key.str() == kDefaultSection) {
+      if (const toml::table* section = node.as_table();
+          section && host::EqualsIgnoringCase(key.str(), kDefaultSection)) {
         for (const auto& [inner_key, inner_node] : *section) entries.emplace_back(inner_key.str(), &inner_node);
       } else {
         entries.emplace_back(key.str(), &node);
@@ -116,20 +126,41 @@ class ConfigFile final : public CLI::Config {
     CLI::ConfigItem item;
     item.name = name;
     if (option->get_expected_max() == 0) {
-      if (!node.is_boolean()) throw refuse(PlaceOf(node), fmt::format("'{}' takes true or false", name));
-      item.inputs = {*node.value<bool>() ? "true" : "false"};
-    } else if (numbers_.contains(option)) {
+      const toml::value<bool>* flag = node.as_boolean();
+      if (!flag) throw refuse(PlaceOf(node), fmt::format("'{}' takes true or false", name));
+      item.inputs = {flag->get() ? "true" : "false"};
+    } else if (const auto range = numbers_.find(option); range != numbers_.end()) {
       if (!node.is_number()) throw refuse(PlaceOf(node), fmt::format("'{}' takes a number", name));
-      item.inputs = {fmt::format("{}", *node.value<double>())};
+      const std::optional<std::string> number = NumberIn(node, range->second);
+      if (!number) {
+        throw refuse(PlaceOf(node),
+                     fmt::format("'{}' takes a number from {} to {}", name, range->second.least, range->second.most));
+      }
+      item.inputs = {*number};
     } else {
-      if (!node.is_string()) throw refuse(PlaceOf(node), fmt::format("'{}' takes a text in quotes", name));
-      item.inputs = {*node.value<std::string>()};
+      const toml::value<std::string>* text = node.as_string();
+      if (!text) throw refuse(PlaceOf(node), fmt::format("'{}' takes a text in quotes", name));
+      item.inputs = {text->get()};
     }
     return item;
   }
 
+  /// The number, written as on the command line, exactly as the file has it; none for a number outside the range, of
+  /// which "nan" is one.
+  static std::optional<std::string> NumberIn(const toml::node& node, NumberRange range) {
+    const auto in_range = [&](double number) { return number >= range.least && number <= range.most; };
+    if (const toml::value<std::int64_t>* integer = node.as_integer()) {
+      if (!in_range(static_cast<double>(integer->get()))) return std::nullopt;
+      return fmt::format("{}", integer->get());
+    }
+    const double real = node.as_floating_point()->get();
+    if (!in_range(real)) return std::nullopt;
+    // The shortest text that reads back as the same double.
+    return fmt::format("{}", real);
+  }
+
   const CLI::App& parser_;
-  const std::set<const CLI::Option*> numbers_;
+  const std::map<const CLI::Option*, NumberRange> numbers_;
 };
 
 /// A range lets "nan" through, as every comparison with it is false.
@@ -151,12 +182,13 @@ void DeclareRun(CLI::App& parser, Options& options) {
   const CLI::Option* timeout = parser.add_option("--timeout", options.timeout, "Give up after that much real time")
                                    ->type_name("SECONDS")
                                    ->check(Finite())
-                                   ->check(CLI::Range(0.001, 1e9).description(""));
+                                   ->check(CLI::Range(kTimeoutRange.least, kTimeoutRange.most).description(""));
   parser.add_flag("--verbose", options.verbose, "A development build, with the shared logger on");
   parser.add_flag("--develop", options.develop, "The editor's development mode: the package is a source folder");
   parser.set_config("--config", "", "Any of these from a TOML file, which is where keys belong");
   parser.allow_config_extras(CLI::config_extras_mode::error);
-  parser.config_formatter(std::make_shared<ConfigFile>(parser, std::set{timeout}));
+  parser.config_formatter(
+      std::make_shared<ConfigFile>(parser, std::map<const CLI::Option*, NumberRange>{{timeout, kTimeoutRange}}));
 }
 
 void DeclarePhone(CLI::App& parser, Options& options) {

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "app/options.h"
 #include "host/base/files.h"
 #include "host/base/text.h"
 #include "support/client_process.h"
@@ -202,6 +203,21 @@ TEST_F(ClientTest, TheInputAndConfigFilesMayBeginWithAByteOrderMark) {
               HasSubstr("Selected:ru_ru"));
 }
 
+TEST(ConfigFileTest, ADefaultSectionInAnyLetterCaseHoldsOptions) {
+  const test::TempFolder folder;
+  for (const char* section : {"default", "DEFAULT", "Default"}) {
+    SCOPED_TRACE(section);
+    host::WriteFile(folder / "client.toml", fmt::format("headless = true\n[{}]\nlanguage = \"ru\"\n", section));
+    const std::string file = folder / "client.toml";
+    const char* const arguments[] = {"palemoor", "--config", file.c_str()};
+    const std::optional<app::Options> options = app::Options::Parse(std::ssize(arguments), arguments);
+
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->language, "ru");
+  }
+}
+
 TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
   host::WriteFile(folder / "bad.toml", "no-such-option = 1");
   host::WriteFile(folder / "typo.toml", "# The servers\n\nsever-list-host = \"localhost\"\n");
@@ -211,6 +227,8 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
   host::WriteFile(folder / "maybe.toml", "headless = \"maybe\"\n");
   host::WriteFile(folder / "quoted.toml", "timeout = \"5\"\n");
   host::WriteFile(folder / "number.toml", "language = 5\n");
+  host::WriteFile(folder / "huge.toml", "timeout = 9007199254740993\n");
+  host::WriteFile(folder / "far.toml", "[DEFAULT]\ntimeout = 1e10\n");
   const std::tuple<const char*, std::vector<std::string>, const char*> cases[] = {
       {"quit", {"--nonsense"}, "--nonsense"},
       {"quit", {"--screen", "0x10"}, "--screen"},
@@ -224,6 +242,8 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
       {"quit", {"--config", folder / "maybe.toml"}, "maybe.toml:1:12: 'headless' takes true or false"},
       {"quit", {"--config", folder / "quoted.toml"}, "quoted.toml:1:11: 'timeout' takes a number"},
       {"quit", {"--config", folder / "number.toml"}, "number.toml:1:12: 'language' takes a text in quotes"},
+      {"quit", {"--config", folder / "huge.toml"}, "huge.toml:1:11: 'timeout' takes a number from 0.001 to 1000000000"},
+      {"quit", {"--config", folder / "far.toml"}, "far.toml:2:11: 'timeout' takes a number from 0.001 to 1000000000"},
       {"quit", {"--config", "/dev/zero"}, "/dev/zero: larger than 1024 KiB"},
       {"wait a\n\ndrag list 1", {}, "input.txt:3: drag list 1: expected NAME DX DY"},
       {"dance", {}, "no such action"},
@@ -276,6 +296,24 @@ TEST_F(ClientTest, ASecondClientOnADeviceInUseIsTurnedAwayUntilTheFirstHasGone) 
   first.Signal(SIGKILL);
   first.Wait();
   EXPECT_THAT(Play(kStartAndQuit), HasSubstr("Main: edition 2"));
+}
+
+TEST_F(ClientTest, ADeviceFolderThatCanBeEnteredButNotListedIsUsedAndHeldAgainstASecondClient) {
+  // As another user's of mode 711 is to us, with the phone's writable data folder inside it ours.
+  namespace fs = std::filesystem;
+  const std::string device = folder / "device";
+  fs::create_directories(Writable(""));
+  fs::permissions(device, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  test::Process first(test::Unprivileged(Arguments("tap updateBtn\nwait NothingOfThisName")));
+  const bool updated = first.AwaitOutput("Main: edition 2");
+  const test::Outcome second = test::Process(test::Unprivileged(Arguments(kUpdateAndQuit))).Wait();
+  first.Signal(SIGKILL);
+  const test::Outcome outcome = first.Wait();
+  fs::permissions(device, fs::perms::owner_all);
+
+  EXPECT_TRUE(updated) << outcome.errors;
+  EXPECT_EQ(second.status, 2);
+  EXPECT_EQ(second.errors, fmt::format("palemoor: --device: another client is using {}\n", device));
 }
 
 TEST_F(ClientTest, AScreenshotThatCannotBeSavedSaysWhyOnStandardErrorAndFailsTheRun) {

@@ -82,6 +82,13 @@ double StatusMegabytes(const std::string& process, std::string_view field) {
   return std::strtod(status.c_str() + status.find(field) + field.size(), nullptr) / 1024;
 }
 
+std::vector<std::string> Unprivileged(const std::vector<std::string>& arguments) {
+  if (geteuid() != 0) return arguments;
+  std::vector<std::string> command{"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search"};
+  std::ranges::copy(WithEmulator(arguments), std::back_inserter(command));
+  return command;
+}
+
 Process::Process(const std::vector<std::string>& arguments) {
   std::vector<std::string> command = WithEmulator(arguments);
   std::vector<char*> argv;

@@ -27,6 +27,10 @@ std::vector<std::string> AnalyticsEvents();
 /// A size, such as "VmRSS:", from the status of the process with that id, or of "self".
 double StatusMegabytes(const std::string& process, std::string_view field);
 
+/// The command line of a program to run without the right to read or search every file, which a test as root would
+/// otherwise have.
+std::vector<std::string> Unprivileged(const std::vector<std::string>& arguments);
+
 /// A program that runs beside the test. Destroying this kills it. A sanitizer's report from it, even from one killed,
 /// fails the test.
 class Process {

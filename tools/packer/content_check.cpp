@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/register_types.h"
+#include "host/assets/asset_library.h"
 #include "host/assets/built_in.h"
 #include "host/assets/decoders.h"
 #include "host/base/text.h"
@@ -170,25 +171,32 @@ std::string DecodedName(const SourceFile& file) {
   return name;
 }
 
+/// A file of one edition, and the tree of the view that holds it: its own source, where what it names is looked for
+/// first.
+struct Held {
+  const SourceFile& file;
+  const SourceTree& home;
+};
+
 /// Reads the documents of one edition with the client's reader, and follows what they name as the client's asset
-/// library does: in the assets, then among the built-in resources, each decoded on its way. Files are named by their
-/// path in the source throughout, so that the client's messages come out with the name that the author opens.
+/// library does, in the same order, each decoded on its way. Files are named by their path in the source throughout,
+/// so that the client's messages come out with the name that the author opens.
 class DocumentCheck {
  public:
   DocumentCheck(const View& view, Warnings& warnings) : view_(view), warnings_(warnings) {}
 
   /// Throws `PackError` for what the client would refuse: this document, or one that it names.
-  void Check(const SourceFile& file) {
+  void Check(const Held& document) {
     documents_.clear();
     failure_.reset();
-    const std::string name = DecodedName(file);
+    const std::string name = DecodedName(document.file);
     if (host::IsScene(name)) {
       Try([&] {
         host::ObjectBuilder objects;
-        host::ReadScene({Data(file).json, name, ResolverFor(name)}, objects);
+        host::ReadScene({Data(document.file).json, name, ResolverFor(name, document.home)}, objects);
       });
     } else {
-      Load(file);
+      Load(document);
     }
     // Freed before the next document, so that the check holds no more than the client would for one.
     documents_.clear();
@@ -206,14 +214,14 @@ class DocumentCheck {
   }
 
   /// Null, as the client leaves the field, for what it cannot load.
-  std::shared_ptr<host::Object> Load(const SourceFile& file) {
-    const std::string name = DecodedName(file);
+  std::shared_ptr<host::Object> Load(const Held& held) {
+    const std::string name = DecodedName(held.file);
     const bool document = host::IsDocument(name);
     auto& loaded = document ? documents_ : others_;
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
     if (!loading_.insert(name).second) return nullptr;
     std::shared_ptr<host::Object> asset;
-    Try([&] { asset = host::DecodeAsset(Data(file), ResolverFor(name)); });
+    Try([&] { asset = host::DecodeAsset(Data(held.file), ResolverFor(name, held.home)); });
     loading_.erase(name);
     return loaded[name] = asset;
   }
@@ -227,26 +235,28 @@ class DocumentCheck {
     return {name, kind == Kind::Font ? file.Read() : std::string(), {}};
   }
 
-  host::AssetResolver ResolverFor(std::string referrer) {
-    return [this, referrer = std::move(referrer)](std::string_view path,
-                                                  const host::WantedType& wanted) -> std::shared_ptr<host::Object> {
-      const SourceFile* const file = Find(std::string(path));
-      if (!file) {
+  /// `home` is the tree that holds the referrer.
+  host::AssetResolver ResolverFor(std::string referrer, const SourceTree& home) {
+    return [this, referrer = std::move(referrer), &home](
+               std::string_view path, const host::WantedType& wanted) -> std::shared_ptr<host::Object> {
+      const std::string name(path);
+      const SourceTree* const holder = host::FirstHolder([&](host::ReferencePlace place) -> const SourceTree* {
+        const SourceTree& tree = place == host::ReferencePlace::Home      ? home
+                                 : place == host::ReferencePlace::Bundles ? view_.assets
+                                                                          : view_.built_in;
+        return tree.contains(name) ? &tree : nullptr;
+      });
+      if (!holder) {
         warnings_.Add(fmt::format("{}: the asset '{}' is in no bundle and is not built in", referrer, path));
         return nullptr;
       }
-      if (loading_.contains(DecodedName(*file))) {
+      const Held held{holder->at(name), *holder};
+      if (loading_.contains(DecodedName(held.file))) {
         warnings_.Add(fmt::format("{}: the asset '{}' refers back to it, so that field stays empty", referrer, path));
         return nullptr;
       }
-      return host::AdaptAsset(Load(*file), wanted);
+      return host::AdaptAsset(Load(held), wanted);
     };
-  }
-
-  const SourceFile* Find(const std::string& path) const {
-    if (const auto found = view_.assets.find(path); found != view_.assets.end()) return &found->second;
-    if (const auto found = view_.built_in.find(path); found != view_.built_in.end()) return &found->second;
-    return nullptr;
   }
 
   const View& view_;
@@ -259,11 +269,11 @@ class DocumentCheck {
   std::optional<std::string> failure_;
 };
 
-std::vector<const SourceFile*> DocumentsOf(const View& view) {
-  std::vector<const SourceFile*> documents;
+std::vector<Held> DocumentsOf(const View& view) {
+  std::vector<Held> documents;
   for (const SourceTree* tree : {&view.assets, &view.built_in}) {
     for (const auto& [name, file] : *tree) {
-      if (host::IsDocument(name)) documents.push_back(&file);
+      if (host::IsDocument(name)) documents.push_back({file, *tree});
     }
   }
   return documents;
@@ -290,7 +300,7 @@ void CheckContent(const SourceTree& source, Progress& progress) {
     updated.insert(source.begin(), source.end());
     views.push_back(ViewOf(updated));
   }
-  std::vector<std::vector<const SourceFile*>> documents;
+  std::vector<std::vector<Held>> documents;
   std::size_t steps = checked.size();
   for (const View& view : views) steps += documents.emplace_back(DocumentsOf(view)).size();
   progress.Stage(fmt::format("checking {} scripts, pictures, fonts and documents", steps), static_cast<int>(steps));
@@ -311,8 +321,8 @@ void CheckContent(const SourceTree& source, Progress& progress) {
   RegisterClientTypes();
   for (std::size_t edition = 0; edition < views.size(); ++edition) {
     DocumentCheck check(views[edition], warnings);
-    for (const SourceFile* file : documents[edition]) {
-      check.Check(*file);
+    for (const Held& document : documents[edition]) {
+      check.Check(document);
       progress.Step();
     }
   }

@@ -43,10 +43,21 @@ void AssetLibrary::Remove(Bundle& bundle) {
 }
 
 AssetSource* AssetLibrary::HolderOf(std::string_view name, AssetSource* home) const {
-  if (home && home->Holds(name)) return home;
-  if (const auto found = holders_.find(name); found != holders_.end()) return found->second.back();
-  AssetSource& built_in = BuiltIn::Current();
-  return built_in.Holds(name) ? &built_in : nullptr;
+  return FirstHolder([&](ReferencePlace place) -> AssetSource* {
+    switch (place) {
+      case ReferencePlace::Home:
+        return home && home->Holds(name) ? home : nullptr;
+      case ReferencePlace::Bundles: {
+        const auto found = holders_.find(name);
+        return found != holders_.end() ? found->second.back() : nullptr;
+      }
+      case ReferencePlace::BuiltIn: {
+        AssetSource& built_in = BuiltIn::Current();
+        return built_in.Holds(name) ? &built_in : nullptr;
+      }
+    }
+    return nullptr;
+  });
 }
 
 // Gathered first and dropped together, so that no destructor runs while a source is being walked.

@@ -9,6 +9,21 @@
 
 namespace host {
 
+/// The places that a document's reference may be found in.
+enum class ReferencePlace { Home, Bundles, BuiltIn };
+
+/// The first holder that `holder_in` gives for the places in the order in which a document's reference is looked for:
+/// the document's own source (the built-in resources, for a built-in document), then the bundles, then the built-in
+/// resources. `holder_in(place)` is null where that place does not hold the name. The packer's check of documents
+/// follows references through this too, so that it finds what the client would. Any thread.
+template <class HolderIn>
+auto FirstHolder(HolderIn holder_in) -> decltype(holder_in(ReferencePlace::Home)) {
+  for (const ReferencePlace place : {ReferencePlace::Home, ReferencePlace::Bundles, ReferencePlace::BuiltIn}) {
+    if (auto holder = holder_in(place)) return holder;
+  }
+  return nullptr;
+}
+
 /// Every source of assets at once: it follows references from one to another, and unloads across them all. It owns no
 /// bundle. Main thread only.
 class AssetLibrary {

@@ -1,7 +1,5 @@
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "host/base/files.h"
 #include "host/base/text.h"
 #include "host/graphics/texture.h"
@@ -35,16 +33,9 @@ class SourceCheckTest : public test::WorldTest {
 
   /// `unprivileged` runs it without the right to read every file, which a test as root would otherwise have.
   test::Outcome Pack(bool unprivileged = false) const {
-    std::vector<std::string> arguments;
-    if (unprivileged && geteuid() == 0)
-      arguments = {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search"};
-    if (!arguments.empty())
-      arguments.insert(arguments.end(), test::EmulatorCommand().begin(), test::EmulatorCommand().end());
-    for (const std::string& word : std::vector<std::string>{test::BuildPath("bin/palemoor-pack"), source, "--package",
-                                                            package, "--published", published}) {
-      arguments.push_back(word);
-    }
-    return test::Process(arguments).Wait();
+    const std::vector<std::string> arguments{
+        test::BuildPath("bin/palemoor-pack"), source, "--package", package, "--published", published};
+    return test::Process(unprivileged ? test::Unprivileged(arguments) : arguments).Wait();
   }
 
   /// Its lines on standard error, but for those that tell its stages.
@@ -58,6 +49,10 @@ class SourceCheckTest : public test::WorldTest {
     }
     return lines;
   }
+
+  /// A sprite, and a data asset of another class, for a name that both the assets and the built-in resources hold.
+  static constexpr const char* kSprite = R"({"type": "Sprite", "texture": "UI/Dot.png"})";
+  static constexpr const char* kOtherClass = R"({"type": "ShaderVariantBank"})";
 
   const std::string source = folder / "source";
   const std::string package = folder / "package";
@@ -86,6 +81,12 @@ TEST_F(SourceCheckTest, DocumentsThatTheClientWouldRefuseAreRefusedByTheirPathAn
       {{{"Corvane/UI/Panel.prefab", R"({"name": "Panel", "components": [{"type": "Image", "material": "Art/M.mat"}]})"},
         {"Corvane/Art/M.mat", R"({"bogusField": 1})"}},
        "Corvane/Art/M.mat: bogusField: no such field"},
+      // An asset's document finds its bundles' asset of the name before the built-in one.
+      {{{"Corvane/UI/Panel.prefab",
+         R"({"name": "Panel", "components": [{"type": "Image", "sprite": "UI/Round.asset"}]})"},
+        {"Corvane/UI/Round.asset", kOtherClass},
+        {"builtin/UI/Round.asset", kSprite}},
+       "Corvane/UI/Panel.prefab: Panel: Host.Image: sprite: expected Host.Sprite, got ShaderVariantBank"},
   };
   for (const auto& [files, line] : cases) {
     SCOPED_TRACE(line);
@@ -98,6 +99,18 @@ TEST_F(SourceCheckTest, DocumentsThatTheClientWouldRefuseAreRefusedByTheirPathAn
     fs::remove_all(source);
     WriteSource();
   }
+}
+
+TEST_F(SourceCheckTest, ABuiltInDocumentFindsWhatItNamesAmongTheBuiltInResourcesFirstAsInTheClient) {
+  const std::string image = R"({"type": "Image", "sprite": "UI/Round.asset"})";
+  WriteTree(source, {{"builtin/UI/Window.prefab", R"({"name": "Window", "components": [)" + image + "]}"},
+                     {"builtin/Launcher.scene", R"({"objects": [{"name": "Main", "components": [)" + image + "]}]}"},
+                     {"builtin/UI/Round.asset", kSprite},
+                     {"Corvane/UI/Round.asset", kOtherClass}});
+  const test::Outcome outcome = Pack();
+
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(Said(outcome), ElementsAre());
 }
 
 TEST_F(SourceCheckTest, AnAssetThatIsNowhereIsAWarningAsInTheClient) {
