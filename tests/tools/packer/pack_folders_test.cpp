@@ -578,6 +578,8 @@ TEST_F(PackFoldersTest, AWebServerOfAnotherUserServesEveryPublishedFileOfATreeSh
   const std::string setfacl = "/usr/bin/setfacl";
   const std::string getfacl = "/usr/bin/getfacl";
   if (!fs::exists(setfacl) || !fs::exists(getfacl)) GTEST_SKIP() << "sharing through an ACL needs the package acl";
+  // A loose file beside the bundles, which both outputs hold too.
+  host::WriteFile(source + "/loose/Audio/Tune.bnk", "tune");
   struct Case {
     std::string sharing;
     std::string umask;
