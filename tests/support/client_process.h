@@ -46,6 +46,8 @@ class Process {
   /// The most resident memory that it has had so far.
   double PeakMegabytes() const;
   void Signal(int number) const;
+  /// The process's id, while it runs.
+  int Id() const { return pid_; }
   /// From now on its writes fail, as on a full disk, beyond that size of a file. None lifts the limit.
   void LimitFileSize(std::optional<std::size_t> bytes) const;
   Outcome Wait();

@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kConfig = R"(
+  {2}
   daemon off; worker_processes 4; pid {0}/nginx.pid; error_log stderr;
   events {{}}
   http {{
@@ -47,13 +48,14 @@ int FreePort() {
 
 }  // namespace
 
-Nginx::Nginx(const TempFolder& folder) {
-  // Started by root, the workers run as nobody.
+Nginx::Nginx(const TempFolder& folder, const std::string& worker) {
+  // The workers reach what they serve through the test's folder.
   fs::permissions(folder.Path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
   const int port = FreePort();
   url_ = fmt::format("http://127.0.0.1:{}", port);
   std::string config = folder / "nginx.conf";
-  host::WriteFile(config, fmt::format(kConfig, folder.Path(), port));
+  host::WriteFile(config,
+                  fmt::format(kConfig, folder.Path(), port, worker.empty() ? "" : fmt::format("user {};", worker)));
   std::string program = "/usr/sbin/nginx", option = "-c";
   char* const arguments[] = {program.data(), option.data(), config.data(), nullptr};
   Require(posix_spawn(&process_, program.c_str(), nullptr, nullptr, arguments, environ) == 0, "nginx did not start");

@@ -14,7 +14,8 @@ namespace test {
 /// `std::runtime_error` when it does not start.
 class Nginx {
  public:
-  explicit Nginx(const TempFolder& folder);
+  /// Started by root, its workers serve with the rights of `worker`, or of nobody.
+  explicit Nginx(const TempFolder& folder, const std::string& worker = "");
   Nginx(const Nginx&) = delete;
   Nginx& operator=(const Nginx&) = delete;
   ~Nginx();

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace packer {
@@ -24,6 +25,8 @@ struct Slot {
 // Process-wide by nature: a signal handler has nowhere else to look. They change only while the signals are held.
 std::array<Slot, 8> slots;
 pid_t main_thread = 0;
+/// The standard error that the packer was given, which a library's errors may be taken from for a while.
+int errors = STDERR_FILENO;
 bool on_terminal = false;
 
 sigset_t StoppingSignals() {
@@ -46,7 +49,7 @@ const char* NameOf(int number) {
 
 void Say(const char* text) {
   // Nothing is to be done about a line that cannot be written while the process ends.
-  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text, std::strlen(text));
+  [[maybe_unused]] const ssize_t written = write(errors, text, std::strlen(text));
 }
 
 void Stop(int number) {
@@ -69,11 +72,41 @@ void Stop(int number) {
 
 bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
 
-/// True once nothing has that name.
-bool RemoveAt(int parent, const char* name) noexcept {
-  if (unlinkat(parent, name, 0) == 0 || errno == ENOENT) return true;
-  const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (folder < 0) return false;
+/// Lets this user empty a folder of its own whatever mode it was left with, as a read-only output.
+void OpenToOwner(int folder) noexcept {
+  struct stat status {};
+  if (fstat(folder, &status) != 0 || status.st_uid != geteuid() || (status.st_mode & S_IRWXU) == S_IRWXU) return;
+  fchmod(folder, (status.st_mode & 07777) | S_IRWXU);
+}
+
+/// Opens a folder below `parent` to empty it, opening it to its owner first where it is closed even to reading.
+int OpenToEmpty(int parent, const char* name) noexcept {
+  constexpr int kFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  int folder = openat(parent, name, kFolder);
+  if (folder < 0 && errno == EACCES) {
+    // Not a link, which would have failed with ELOOP: a folder that even its owner may not read.
+    const int path = openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {};
+    const bool owned = path >= 0 && fstat(path, &status) == 0 && status.st_uid == geteuid();
+    if (path >= 0) close(path);
+    if (!owned || fchmodat(parent, name, (status.st_mode & 07777) | S_IRWXU, 0) != 0) {
+      errno = EACCES;
+      return -1;
+    }
+    folder = openat(parent, name, kFolder);
+  }
+  if (folder >= 0) OpenToOwner(folder);
+  return folder;
+}
+
+/// Zero once nothing has that name, and otherwise the first error that kept something.
+int RemoveAt(int parent, const char* name) noexcept {
+  if (unlinkat(parent, name, 0) == 0 || errno == ENOENT) return 0;
+  const int unlinked = errno;
+  const int folder = OpenToEmpty(parent, name);
+  // A file that is no folder keeps the reason why it could not be removed.
+  if (folder < 0) return errno == ENOENT ? 0 : errno == ENOTDIR ? unlinked : errno;
+  int kept = 0;
   alignas(dirent64) char entries[2048];
   // Removing entries while they are listed may make the listing skip some: list again while that removes more.
   for (bool removed = true; removed;) {
@@ -83,19 +116,26 @@ bool RemoveAt(int parent, const char* name) noexcept {
       for (ssize_t at = 0; at < size;) {
         const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
         at += entry->d_reclen;
-        if (!IsDotOrDotDot(entry->d_name) && RemoveAt(folder, entry->d_name)) removed = true;
+        if (IsDotOrDotDot(entry->d_name)) continue;
+        const int error = RemoveAt(folder, entry->d_name);
+        if (error == 0) removed = true;
+        if (kept == 0) kept = error;
       }
     }
   }
   close(folder);
-  return unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
+  if (unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
+  // What was kept inside says more than that the folder is not empty.
+  return kept != 0 ? kept : errno;
 }
 
 }  // namespace
 
 void StopCleanlyOnSignals() {
   main_thread = gettid();
-  on_terminal = isatty(STDERR_FILENO) != 0;
+  // A copy that nothing redirects, so that the line that says why the pack stopped is seen whatever is captured then.
+  if (const int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1); copy >= 0) errors = copy;
+  on_terminal = isatty(errors) != 0;
   struct sigaction stop {};
   stop.sa_handler = Stop;
   // One signal is handled at a time; the process ends with the first.
@@ -139,6 +179,6 @@ Undoable::~Undoable() {
   slots[slot_] = {};
 }
 
-void RemoveTreeNow(const char* path) noexcept { RemoveAt(AT_FDCWD, path); }
+int RemoveTree(const char* path) noexcept { return RemoveAt(AT_FDCWD, path); }
 
 }  // namespace packer

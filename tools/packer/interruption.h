@@ -43,8 +43,10 @@ class Undoable {
   int slot_;
 };
 
-/// Removes the file, or the folder and all that it holds, without following links. Async-signal-safe; a signal
-/// handler may call it while another call of it or of `std::filesystem::remove_all` was cut short there.
-void RemoveTreeNow(const char* path) noexcept;
+/// Removes the file, or the folder and all that it holds, without following links, and gives this user's folders in
+/// it the right to be emptied where they were left without it (a read-only output). Returns 0, or the error that kept
+/// something, such as a folder of another user that may not be emptied. Async-signal-safe; a signal handler may call it
+/// while another call of it was cut short there.
+int RemoveTree(const char* path) noexcept;
 
 }  // namespace packer

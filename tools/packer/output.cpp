@@ -7,6 +7,7 @@
 #include "engine/files/file_util.h"
 #include "host/assets/bundle_file.h"
 #include "host/io/digest.h"
+#include "packer/access.h"
 
 namespace packer {
 namespace {
@@ -33,15 +34,25 @@ void CopyFile(const SourceFile& from, const std::string& target, host::Md5* dige
   file.Close();
 }
 
+/// A file that the packer made goes in as another name for it where a file made at the target would be alike (the same
+/// owner, group, mode and ACL), and as a copy otherwise, which has what its folder gives it: a web server's group or
+/// ACL in one output must not be missing from its files because the other output made them first.
+bool Linked(const Content& content, const std::string& target) {
+  host::WriteFile(target, "");
+  if (AccessOf(target) != AccessOf(content.path)) return false;
+  fs::remove(target);
+  std::error_code not_linked;
+  fs::create_hard_link(content.path, target, not_linked);
+  return !not_linked;
+}
+
 void Place(const Content& content, const std::string& target) {
   fs::create_directories(fs::path(target).parent_path());
   if (content.path.empty()) {
     host::WriteFile(target, content.bytes);
     return;
   }
-  std::error_code not_linked;
-  if (content.made) fs::create_hard_link(content.path, target, not_linked);
-  if (!content.made || not_linked) {
+  if (!content.made || !Linked(content, target)) {
     CopyFile(SourceFile::OnDisk(content.source.empty() ? content.path : content.source, content.path, content.size),
              target);
   }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -11,12 +12,16 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <linux/capability.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "host/base/files.h"
+#include "host/base/text.h"
+#include "packer/access.h"
 #include "packer/file_tree.h"
 
 namespace packer {
@@ -185,14 +190,139 @@ void RequireRenamable(const std::string& shown, const std::string& folder) {
       shown, above));
 }
 
-/// The new tree gets the earlier one's owner and group, so that the files made in it get what they would get in the
-/// earlier one (a group that a set-group-id folder passes on), and every mode bit that leaves its owner free to write.
-/// What the user may not give is left as it comes.
-void TakeOwnership(const std::string& staging, const struct stat& earlier) {
+/// The new tree gets the earlier one's owner, group and ACLs, so that the files made in it get what they would get in
+/// the earlier one (a group that a set-group-id folder passes on, what a default ACL gives), and every mode bit that
+/// leaves its owner free to write. An owner or group that the user may not give is left as it comes.
+void TakeOwnership(const std::string& staging, const std::string& earlier_path, const struct stat& earlier) {
   if (chown(staging.c_str(), earlier.st_uid, earlier.st_gid) != 0) {
     [[maybe_unused]] const int group_only = chown(staging.c_str(), static_cast<uid_t>(-1), earlier.st_gid);
   }
+  // Before the mode, which an access ACL carries too.
+  try {
+    CopyAcls(earlier_path, staging);
+  } catch (const std::system_error& error) {
+    FailOn("give the ACLs of the earlier tree to", staging, error.code());
+  }
   [[maybe_unused]] const int mode = chmod(staging.c_str(), (earlier.st_mode & 07777) | S_IRWXU);
+}
+
+/// Why the swap fails on a folder that an overlay's lower layer holds, and what to do.
+constexpr const char* kLowerLayer =
+    "it comes from a lower layer of an overlay (such as a container's image), which the system does not let a program "
+    "rename, and the packer replaces an output by renaming a new tree into its place: give a folder made in the "
+    "container";
+
+bool OnOverlay(const std::string& folder) {
+  struct statfs system {};
+  return statfs(folder.c_str(), &system) == 0 && system.f_type == OVERLAYFS_SUPER_MAGIC;
+}
+
+/// What the mount table says of the mount that holds a path.
+struct MountEntry {
+  /// The path in the mounted file system that is mounted.
+  std::string root;
+  std::string mount_point;
+  /// Those of the file system, such as an overlay's layers.
+  std::string options;
+};
+
+/// The mount table writes a blank, a tab, a line break, a backslash and a "," of a path in octal.
+std::string Unescaped(std::string_view text) {
+  std::string plain;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto octal = [&](std::size_t digit) {
+      return at + digit < text.size() && text[at + digit] >= '0' && text[at + digit] <= '7';
+    };
+    if (text[at] == '\\' && octal(1) && octal(2) && octal(3)) {
+      plain += static_cast<char>((text[at + 1] - '0') * 64 + (text[at + 2] - '0') * 8 + (text[at + 3] - '0'));
+      at += 3;
+    } else {
+      plain += text[at];
+    }
+  }
+  return plain;
+}
+
+std::optional<MountEntry> MountOf(const std::string& folder) {
+  struct statx self {};
+  if (statx(AT_FDCWD, folder.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &self) != 0 ||
+      (self.stx_mask & STATX_MNT_ID) == 0) {
+    return std::nullopt;
+  }
+  std::string table;
+  try {
+    table = host::ReadFile("/proc/self/mountinfo");
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+  // "ID PARENT MAJOR:MINOR ROOT MOUNT-POINT OPTIONS [TAGS] - TYPE SOURCE SUPER-OPTIONS"
+  for (const std::string_view line : host::Split(table, '\n')) {
+    const std::vector<std::string_view> fields = host::Split(line, ' ');
+    const auto separator = std::ranges::find(fields, "-");
+    if (fields.size() < 5 || fields.end() - separator < 4 || fields[0] != std::to_string(self.stx_mnt_id)) continue;
+    return MountEntry{Unescaped(fields[3]), Unescaped(fields[4]), std::string(separator[3])};
+  }
+  return std::nullopt;
+}
+
+/// The value of one of the options, each of which may be escaped; none where it is not given.
+std::optional<std::string> OptionOf(const std::string& options, std::string_view name) {
+  for (const std::string_view option : host::Split(options, ',')) {
+    if (option.starts_with(name) && option.size() > name.size() && option[name.size()] == '=') {
+      return std::string(option.substr(name.size() + 1));
+    }
+  }
+  return std::nullopt;
+}
+
+/// The folders of an overlay's "lowerdir", which parts them by ":" (and a data-only layer by "::"), with "\" before a
+/// ":" or "," that belongs to a path.
+std::vector<std::string> LayersOf(std::string_view lower) {
+  std::vector<std::string> layers(1);
+  for (std::size_t at = 0; at < lower.size(); ++at) {
+    if (lower[at] == '\\' && at + 1 < lower.size()) {
+      layers.back() += lower[++at];
+    } else if (lower[at] == ':') {
+      if (!layers.back().empty()) layers.emplace_back();
+    } else {
+      layers.back() += lower[at];
+    }
+  }
+  if (layers.back().empty()) layers.pop_back();
+  return layers;
+}
+
+/// An overlay renames a folder of a lower layer only where it was mounted to note such moves, as a redirect.
+bool RedirectsMoves(const std::string& options) {
+  if (const std::optional<std::string> redirects = OptionOf(options, "redirect_dir")) return *redirects == "on";
+  // The mount table leaves out what is as the module's default.
+  std::string fallback;
+  try {
+    fallback = host::ReadFile("/sys/module/overlay/parameters/redirect_dir");
+  } catch (const std::system_error&) {
+    return false;
+  }
+  return fallback.starts_with("Y");
+}
+
+/// A folder of an overlay that a lower layer holds cannot be renamed, so the swap would fail once the whole tree is
+/// built. That is known where the layers can be read from here, as they can by whoever mounted them; in a container
+/// they mostly cannot, and the swap says why. A folder that is the lower layer's has the number of its inode there.
+void RequireMovable(const std::string& shown, const std::string& folder) {
+  if (!OnOverlay(folder)) return;
+  const std::optional<MountEntry> mount = MountOf(folder);
+  if (!mount || RedirectsMoves(mount->options)) return;
+  const std::optional<std::string> lower = OptionOf(mount->options, "lowerdir");
+  struct stat self {};
+  if (!lower || lstat(folder.c_str(), &self) != 0) return;
+  const fs::path inside = fs::path(mount->root) / fs::path(folder).lexically_relative(mount->mount_point);
+  for (const std::string& layer : LayersOf(Unescaped(*lower))) {
+    struct stat there {};
+    const std::string below = (fs::path(layer) / inside.relative_path()).lexically_normal().native();
+    if (lstat(below.c_str(), &there) == 0 && S_ISDIR(there.st_mode) && there.st_ino == self.st_ino) {
+      throw PackError(fmt::format("cannot replace '{}': {}", shown, kLowerLayer));
+    }
+  }
 }
 
 }  // namespace
@@ -324,6 +454,7 @@ OutputFolder::OutputFolder(const std::string& path)
   if (had_earlier_) {
     RequireSwappable(path_, resolved_);
     RequireRenamable(path_, resolved_);
+    RequireMovable(path_, resolved_);
     if (stat(resolved_.c_str(), &earlier) != 0) FailOn("look at", path_, LastError());
     earlier_mode_ = earlier.st_mode & 07777;
   }
@@ -332,14 +463,13 @@ OutputFolder::OutputFolder(const std::string& path)
     if (!fs::is_directory(fs::symlink_status(staging_, failure))) {
       throw PackError(fmt::format("'{}' is in the way of the packer, which did not write it", staging_));
     }
-    fs::remove_all(staging_, failure);
-    if (failure) FailOn("remove", staging_, failure);
+    if (const int error = RemoveTree(staging_.c_str())) FailOn("remove", staging_, {error, std::generic_category()});
   }
 
   try {
     MakeStaging(had_earlier_ ? &earlier : nullptr);
   } catch (...) {
-    if (staged_) fs::remove_all(staging_, failure);
+    if (staged_) RemoveTree(staging_.c_str());
     throw;
   }
 }
@@ -354,7 +484,7 @@ void OutputFolder::MakeStaging(const struct stat* earlier) {
     if (!fs::create_directory(staging_, failure)) FailOn("create", staging_, failure);
     staged_ = true;
   }
-  if (earlier) TakeOwnership(staging_, *earlier);
+  if (earlier) TakeOwnership(staging_, resolved_, *earlier);
   try {
     host::WriteFile(staging_ + "/" + kMark, "");
     if (earlier) {
@@ -373,8 +503,7 @@ void OutputFolder::MakeStaging(const struct stat* earlier) {
 }
 
 OutputFolder::~OutputFolder() {
-  std::error_code ignored;
-  if (staged_) fs::remove_all(staging_, ignored);
+  if (staged_) RemoveTree(staging_.c_str());
 }
 
 void OutputFolder::Commit() {
@@ -391,7 +520,11 @@ void OutputFolder::Swap() {
   if (chmod(staging_.c_str(), earlier_mode_) != 0) FailOn("give the earlier mode to", staging_, LastError());
   // One exchange, so that the path names a whole tree at every moment; what it named then lies where the new was.
   if (renameat2(AT_FDCWD, staging_.c_str(), AT_FDCWD, resolved_.c_str(), RENAME_EXCHANGE) != 0) {
-    FailOn("put in place", path_, LastError());
+    const std::error_code error = LastError();
+    if (error == std::errc::cross_device_link && OnOverlay(resolved_)) {
+      throw PackError(fmt::format("cannot put in place '{}': {}: {}", path_, error.message(), kLowerLayer));
+    }
+    FailOn("put in place", path_, error);
   }
 }
 
@@ -402,12 +535,11 @@ void OutputFolder::SwapBack() {
 }
 
 void OutputFolder::RemoveEarlier(Progress& progress) {
-  std::error_code failure;
-  if (had_earlier_) fs::remove_all(staging_, failure);
+  const int error = had_earlier_ ? RemoveTree(staging_.c_str()) : 0;
   // The new tree is in place, so the pack has done its work; what is left in the way of the next one is named.
-  if (failure) {
+  if (error != 0) {
     progress.Warn(fmt::format("cannot remove the earlier tree of '{}', which is left at '{}': {}", path_, staging_,
-                              failure.message()));
+                              std::generic_category().message(error)));
   }
   const SignalsHeld held;
   staged_ = false;
@@ -416,7 +548,7 @@ void OutputFolder::RemoveEarlier(Progress& progress) {
 void OutputFolder::UndoOnSignal(const void* self) noexcept {
   // Before the swaps it holds the new tree, and after them the earlier one, and the swaps are never cut in two.
   const auto& folder = *static_cast<const OutputFolder*>(self);
-  if (folder.staged_) RemoveTreeNow(folder.staging_.c_str());
+  if (folder.staged_) RemoveTree(folder.staging_.c_str());
 }
 
 void CommitInOrder(const std::vector<OutputFolder*>& folders, Progress& progress) {

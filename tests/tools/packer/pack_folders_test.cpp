@@ -1,8 +1,14 @@
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <set>
+#include <thread>
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,8 +20,10 @@
 #include "host/base/json.h"
 #include "host/base/text.h"
 #include "host/graphics/texture.h"
+#include "host/io/http_client.h"
 #include "packer/packer.h"
 #include "support/client_process.h"
+#include "support/nginx.h"
 #include "support/world_test.h"
 
 namespace packer {
@@ -45,6 +53,21 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
     entries[name] = entry.is_directory() ? "(folder)" : ZephonEngine::FileUtil::GetMD5(entry.path());
   }
   return entries;
+}
+
+ino_t Inode(const fs::directory_entry& entry) {
+  struct stat status {};
+  return lstat(entry.path().c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+/// Waits, a minute at most, until the condition holds.
+bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(test::RealTimeScale());
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 /// The packer run as a program on folders, with an earlier output of it in place.
@@ -92,6 +115,26 @@ class PackFoldersTest : public test::WorldTest {
     return arguments;
   }
   test::Outcome Run(const std::string& from) const { return test::Process(Arguments(from)).Wait(); }
+
+  /// What runs a command in a mount namespace of its own, whose mounts end with it; empty, with the reason in
+  /// `refused`, where there is none. As root a mount namespace is enough; elsewhere one's own user namespace may give
+  /// one.
+  std::vector<std::string> MountNamespace(std::string& refused) const {
+    const std::string unshare_program = "/usr/bin/unshare";
+    if (!fs::exists(unshare_program)) {
+      refused = "mounting in a namespace of its own needs " + unshare_program;
+      return {};
+    }
+    refused = "this machine gives no mount namespace to mount in: ";
+    for (const char* flags : {"-m", "-rm"}) {
+      const test::Outcome outcome = test::Process({unshare_program, flags, "/bin/sh", "-c",
+                                                   "mount -t tmpfs none \"$0\" && umount \"$0\"", published})
+                                        .Wait();
+      if (outcome.status == 0) return {unshare_program, flags};
+      refused += outcome.errors;
+    }
+    return {};
+  }
 
   void PackEarlier() const { ASSERT_EQ(Run(earlier_source).status, 0); }
 
@@ -344,22 +387,9 @@ TEST_F(PackFoldersTest, ASignalDuringTheSwapsLeavesBothOutputsEarlierOrBothNew) 
 }
 
 TEST_F(PackFoldersTest, AMountedOutputIsRefusedBeforeEitherOutputIsTouched) {
-  // As root a mount namespace is enough; elsewhere one's own user namespace may give one.
-  const std::string unshare_program = "/usr/bin/unshare";
-  if (!fs::exists(unshare_program)) GTEST_SKIP() << "mounting in a namespace of its own needs " << unshare_program;
-  std::vector<std::string> unshare;
   std::string refused;
-  for (const char* flags : {"-m", "-rm"}) {
-    const test::Outcome outcome = test::Process({unshare_program, flags, "/bin/sh", "-c",
-                                                 "mount -t tmpfs none \"$0\" && umount \"$0\"", published})
-                                      .Wait();
-    if (outcome.status == 0) {
-      unshare = {unshare_program, flags};
-      break;
-    }
-    refused += outcome.errors;
-  }
-  if (unshare.empty()) GTEST_SKIP() << "this machine gives no mount namespace to mount in: " << refused;
+  const std::vector<std::string> unshare = MountNamespace(refused);
+  if (unshare.empty()) GTEST_SKIP() << refused;
 
   // Each mount lives in the packer's own namespace, and ends with it.
   const std::pair<std::string, std::string> cases[] = {
@@ -407,14 +437,14 @@ TEST_F(PackFoldersTest, AnotherUsersOutputInAStickyFolderIsRefusedBeforeAnything
 }
 
 TEST_F(PackFoldersTest, AnEarlierTreeThatCannotBeRemovedIsAWarningOnceTheNewOneIsInPlace) {
-  // A folder of the earlier package that this author may not empty, as one that another user wrote.
+  if (geteuid() != 0) GTEST_SKIP() << "a folder that another user wrote needs root to make";
+  // A folder of the earlier package that this author may not empty, as one that another user wrote: the packer opens
+  // only its own user's folders to itself.
   const std::string locked = package + "/builtin";
+  ASSERT_EQ(chown(locked.c_str(), 65534, 65534), 0);
   ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
   // Root, without the right to pass over modes, is as any other author here.
-  const std::vector<std::string> as_author =
-      geteuid() == 0 ? std::vector<std::string>{"/usr/bin/setpriv", "--bounding-set=-dac_override"}
-                     : std::vector<std::string>{};
-  test::Process pack(InShell("", {}, as_author));
+  test::Process pack(InShell("", {}, {"/usr/bin/setpriv", "--bounding-set=-dac_override"}));
   const test::Outcome outcome = pack.Wait();
   const std::string left = folder / ".package.packing";
   ASSERT_EQ(chmod((left + "/builtin").c_str(), 0755), 0);
@@ -539,6 +569,183 @@ TEST_F(PackFoldersTest, APackWaitsWhileAnotherWritesBesideTheSameOutputs) {
   close(other);
   EXPECT_EQ(waiting.Wait().status, 0);
   EXPECT_EQ(ReadTree(package), Pack(ReadTree(source)).package);
+}
+
+TEST_F(PackFoldersTest, AWebServerOfAnotherUserServesEveryPublishedFileOfATreeSharedWithItsGroupOrAcl) {
+  if (geteuid() != 0) GTEST_SKIP() << "a web server whose workers are another user, and a group given away, need root";
+  const std::string worker = "www-data";
+  if (!getpwnam(worker.c_str())) GTEST_SKIP() << "there is no user " << worker << " to serve as";
+  const std::string setfacl = "/usr/bin/setfacl";
+  const std::string getfacl = "/usr/bin/getfacl";
+  if (!fs::exists(setfacl) || !fs::exists(getfacl)) GTEST_SKIP() << "sharing through an ACL needs the package acl";
+  // A loose file beside the bundles, which both outputs hold too.
+  host::WriteFile(source + "/loose/Audio/Tune.bnk", "tune");
+  struct Case {
+    std::string sharing;
+    std::string umask;
+    /// Alike in both outputs, the bundles and loose files are one file with two names.
+    bool linked;
+  };
+  const Case cases[] = {
+      {"chmod 0755 {0}", "022", true},
+      {"chgrp -R {1} {0} && chmod 2750 {0}", "027", false},
+      {"chmod 0750 {0} && {2} -R -m u:{1}:rX {0} && {2} -R -d -m u:{1}:rX {0}", "027", false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.sharing);
+    fs::remove_all(published);
+    PackEarlier();
+    const test::Outcome shared =
+        test::Process({"/bin/sh", "-c", fmt::format(fmt::runtime(row.sharing), published, worker, setfacl)}).Wait();
+    if (shared.status != 0) GTEST_SKIP() << "this file system does not take the sharing: " << shared.errors;
+    const auto top_access = [&] { return test::Process({getfacl, "-p", published}).Wait().output; };
+    const std::string before = top_access();
+    const test::Outcome outcome = test::Process(InShell("umask " + row.umask + " && ")).Wait();
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+
+    EXPECT_EQ(top_access(), before);
+    std::set<ino_t> packaged;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(package)) {
+      if (entry.is_regular_file()) packaged.insert(Inode(entry));
+    }
+    const test::Nginx nginx(folder, worker);
+    int served = 0;
+    int linked = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(published)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string name = entry.path().lexically_relative(published);
+      try {
+        EXPECT_EQ(host::HttpClient::Fetch({.url = nginx.Url() + "/" + name}).body, host::ReadFile(entry.path()));
+        ++served;
+      } catch (const host::WebError& error) {
+        ADD_FAILURE() << name << ": " << error.what() << " " << error.StatusCode();
+      }
+      linked += packaged.contains(Inode(entry)) ? 1 : 0;
+    }
+    EXPECT_GT(served, 0);
+    EXPECT_EQ(linked > 0, row.linked) << linked << " of " << served << " published files are the package's too";
+  }
+}
+
+TEST_F(PackFoldersTest, EveryPackIntoAReadOnlyOutputSucceedsAndLeavesNothingBeside) {
+  // Root may write anywhere: the author is another user, who owns the folders.
+  std::vector<std::string> as_author;
+  if (geteuid() == 0) {
+    constexpr uid_t kAuthor = 65534;
+    ASSERT_EQ(lchown(folder.Path().c_str(), kAuthor, kAuthor), 0);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
+      ASSERT_EQ(lchown(entry.path().c_str(), kAuthor, kAuthor), 0) << entry.path();
+    }
+    as_author = {"/usr/bin/setpriv", fmt::format("--reuid={}", kAuthor), fmt::format("--regid={}", kAuthor),
+                 "--clear-groups"};
+  }
+  const Packed packed = Pack(ReadTree(source));
+  const auto read_only = [&](const std::string& how) {
+    for (const std::string& output : {package, published}) {
+      ASSERT_EQ(test::Process({"/bin/sh", "-c", how + " \"$0\"", output}).Wait().status, 0);
+    }
+  };
+  for (const std::string how : {"chmod 0555", "chmod -R a-w"}) {
+    SCOPED_TRACE(how);
+    read_only(how);
+    for (int pack = 0; pack < 2; ++pack) {
+      const test::Outcome outcome = test::Process(InShell("", {}, as_author)).Wait();
+      EXPECT_EQ(outcome.status, 0) << outcome.output;
+      EXPECT_THAT(outcome.output, Not(HasSubstr("warning")));
+      EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "package", "published", "source"));
+    }
+    EXPECT_EQ(ReadTree(package), packed.package);
+    EXPECT_EQ(ReadTree(published), packed.published);
+    EXPECT_EQ(fs::status(published).permissions(), fs::perms(0555));
+  }
+
+  // The trees that a signal's handler removes are read-only too: the new ones, given the earlier mode for the swaps
+  // and put back, or the earlier ones once both are swapped.
+  test::Process stopped(InShell("", {}, as_author));
+  ASSERT_TRUE(stopped.AwaitOutput("palemoor-pack: replacing " + published));
+  stopped.Signal(SIGINT);
+  EXPECT_THAT(stopped.Wait().status, AnyOf(0, 128 + SIGINT));
+  EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "package", "published", "source"));
+}
+
+TEST_F(PackFoldersTest, AnOutputFromAnOverlaysLowerLayerIsRefusedBeforeBundlingOrWhereThatIsHiddenAtTheSwap) {
+  std::string refused;
+  const std::vector<std::string> unshare = MountNamespace(refused);
+  if (unshare.empty()) GTEST_SKIP() << refused;
+  // A blank, which the mount table writes in octal.
+  const std::string lower = folder / "image layer";
+  const std::string upper = folder / "upper";
+  const std::string work = folder / "work";
+  const std::string merged = folder / "merged";
+  fs::create_directories(lower);
+  fs::create_directories(merged);
+  fs::copy(published, lower + "/published", fs::copy_options::recursive);
+  const std::string overlay = fmt::format("mount -t overlay overlay -o 'lowerdir={},upperdir={},workdir={}' {} && ",
+                                          lower, upper, work, merged);
+  const std::string from_image = merged + "/published";
+  const std::string made_there = merged + "/made";
+  const std::string fresh_pack =
+      fmt::format("{} {} --package {} >/dev/null && ", test::BuildPath("bin/palemoor-pack"), source, made_there);
+  struct Case {
+    std::string setup;
+    std::string output;
+    int status;
+    std::vector<std::string> said;
+    bool bundled;
+  };
+  const std::string advice = "give a folder made in the container";
+  const Case cases[] = {
+      {"", from_image, 2, {"cannot replace '" + from_image + "': it comes from a lower layer", advice}, false},
+      // Copied up, so in both layers.
+      {"chmod 0755 " + from_image + " && ", from_image, 2, {"cannot replace '" + from_image + "'", advice}, false},
+      // Where the lower layer cannot be seen from here, as in a container, only the swap finds it.
+      {"mount -t tmpfs none '" + lower + "' && ",
+       from_image,
+       2,
+       {"cannot put in place '" + from_image + "': " + std::strerror(EXDEV), advice},
+       true},
+      {"mkdir " + made_there + " && " + fresh_pack, made_there, 0, {"replacing " + made_there}, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.setup);
+    fs::remove_all(upper);
+    fs::remove_all(work);
+    fs::create_directories(upper);
+    fs::create_directories(work);
+    const auto before = Snapshot(package);
+    const std::vector<std::string> packer{
+        test::BuildPath("bin/palemoor-pack"), source, "--package", package, "--published", row.output};
+    const test::Outcome outcome = test::Process(InShell(overlay + row.setup, packer, unshare)).Wait();
+
+    EXPECT_EQ(outcome.status, row.status) << outcome.output;
+    for (const std::string& said : row.said) EXPECT_THAT(outcome.output, HasSubstr(said));
+    EXPECT_EQ(outcome.output.find("palemoor-pack: bundling") != std::string::npos, row.bundled) << outcome.output;
+    if (row.status != 0) {
+      EXPECT_EQ(Snapshot(package), before);
+      EXPECT_THAT(TopLevel(), ElementsAre("device", "earlier", "image layer", "merged", "package", "published",
+                                          "source", "upper", "work"));
+      for (const auto& [name, kind] : Snapshot(upper)) EXPECT_THAT(name, Not(HasSubstr(".packing")));
+    }
+  }
+}
+
+TEST_F(PackFoldersTest, ASignalWhileThePictureLibrarysErrorsAreTakenIsStillToldOnStandardError) {
+  // Large enough to take a while to decode, which the library's errors are taken from standard error for.
+  host::WriteFile(source + "/Corvane/Art/Large.png", host::Texture(4096, 4096).ToPng());
+  const auto before = Snapshot(folder.Path());
+  test::Process stopped(InShell(""));
+  const std::string standard_error = fmt::format("/proc/{}/fd/2", stopped.Id());
+  // Taken, it is a file without a name.
+  ASSERT_TRUE(Eventually([&] {
+    std::error_code gone;
+    return fs::read_symlink(standard_error, gone).native().ends_with(" (deleted)");
+  }));
+  stopped.Signal(SIGINT);
+  const test::Outcome outcome = stopped.Wait();
+
+  EXPECT_EQ(outcome.status, 128 + SIGINT);
+  EXPECT_THAT(outcome.output, HasSubstr("palemoor-pack: stopped by SIGINT"));
+  EXPECT_EQ(Snapshot(folder.Path()), before);
 }
 
 }  // namespace
