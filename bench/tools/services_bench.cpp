@@ -176,4 +176,22 @@ void ServicesResidentAfterManyMixedRequests(benchmark::State& state) try {
 }
 BENCHMARK(ServicesResidentAfterManyMixedRequests)->Iterations(1)->UseRealTime();
 
+void ServicesPeakWhileConnectionsHoldUnfinishedRequests(benchmark::State& state) try {
+  const test::TempFolder folder;
+  host::WriteFile(folder / "published/release.json", test::kStandInRelease);
+  const test::ServicesProgram services(folder / "published", folder / "state");
+  const double at_rest = services.Megabytes("VmHWM:");
+  test::AllowManyConnections();
+  const std::vector<test::Connection> held = test::HoldUnfinishedRequests(services.Port("content"), {});
+  const double peak = services.Megabytes("VmHWM:");
+  bench::Report(
+      state,
+      "MB more at the services' peak while 500 connections hold unfinished bodies and 3,000 unfinished heads, "
+      "than at rest",
+      peak - at_rest, 64, fmt::format("{:.1f} MB - {:.1f} MB", peak, at_rest));
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
+}
+BENCHMARK(ServicesPeakWhileConnectionsHoldUnfinishedRequests)->Iterations(1)->UseRealTime();
+
 }  // namespace
