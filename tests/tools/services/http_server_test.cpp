@@ -4,17 +4,14 @@
 #include <random>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "host/base/files.h"
 #include "host/base/text.h"
 #include "host/io/gzip.h"
 #include "host/io/url.h"
 #include "support/client_process.h"
+#include "support/raw_http.h"
 
 namespace {
 
@@ -22,76 +19,9 @@ using testing::HasSubstr;
 
 constexpr std::size_t kMegabyte = 1 << 20;
 
-/// A connected loopback socket, closed with this object.
-class Connection {
- public:
-  explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-      throw std::system_error(errno, std::generic_category(), "cannot connect");
-    }
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  ~Connection() { ::close(socket_); }
-
-  void Send(std::string_view bytes) const {
-    while (!bytes.empty()) {
-      const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      if (sent <= 0) return;
-      bytes.remove_prefix(sent);
-    }
-  }
-
-  /// Everything until the server hangs up.
-  std::string ReadAll() const {
-    std::string received;
-    char buffer[64 * 1024];
-    ssize_t count = 0;
-    while ((count = ::recv(socket_, buffer, sizeof buffer, 0)) > 0) received.append(buffer, count);
-    return received;
-  }
-
- private:
-  int socket_;
-};
-
-struct Answer {
-  std::string Header(const std::string& name) const {
-    const auto found = headers.find(name);
-    return found == headers.end() ? "" : found->second;
-  }
-
-  int status = 0;
-  /// The names are in lower case.
-  std::map<std::string, std::string> headers;
-  /// Without the chunks' framing.
-  std::string body;
-};
-
-Answer Parse(const std::string& received) {
-  const std::size_t end = received.find("\r\n\r\n");
-  if (end == std::string::npos) return {};
-  Answer answer;
-  const std::vector<std::string_view> lines = host::Split(std::string_view(received).substr(0, end), "\r\n");
-  answer.status = host::ParseInt(host::Split(lines.front(), ' ').at(1)).value_or(0);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::size_t colon = lines[i].find(':');
-    answer.headers[host::ToLower(lines[i].substr(0, colon))] = std::string(lines[i].substr(colon + 2));
-  }
-  std::string_view body = std::string_view(received).substr(end + 4);
-  if (answer.Header("transfer-encoding") != "chunked") {
-    answer.body = body;
-    return answer;
-  }
-  while (!body.empty()) {
-    const std::size_t line_end = body.find("\r\n");
-    const std::size_t size = std::stoul(std::string(body.substr(0, line_end)), nullptr, 16);
-    answer.body += body.substr(line_end + 2, size);
-    body.remove_prefix(std::min(body.size(), line_end + 2 + size + 2));
-  }
-  return answer;
-}
+using test::Answer;
+using test::Connection;
+using test::Parse;
 
 /// One GET on a connection of its own, with these header lines.
 Answer Get(int port, const std::string& target, const std::string& headers = "") {
