@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <span>
 #include <system_error>
@@ -24,6 +25,7 @@
 #include <asio/write.hpp>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +59,11 @@ constexpr auto kTransferTimeout = std::chrono::seconds(30);
 /// megabytes for each, all of it memory of the machine's and time of ours spent filling it for a client that may never
 /// read; this is still far more than loopback needs to go at full speed.
 constexpr int kSendBufferSize = 256 * 1024;
+/// The descriptors that the connections being served keep free to open their files with, when new ones would take
+/// them. The table is never full, where every answer would fail.
+constexpr std::int64_t kReservedDescriptors = 8;
+/// How long the acceptor waits before it looks again when it cannot take a connection.
+constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 /// How long, and for how many bytes, a refused connection is drained before it closes.
 constexpr auto kLinger = std::chrono::seconds(2);
 constexpr std::size_t kMaxLingerBytes = 1 << 20;
@@ -143,14 +150,32 @@ int StatusOfFailure(int error) {
   }
 }
 
-/// A regular file, open for reading, and what it is now. Throws `std::system_error` with the reason that it cannot be.
-std::shared_ptr<const OpenFile> OpenRegularFile(const std::string& path, struct stat& status) {
+/// Whether this process has so few descriptors left that it should take no more connections for now.
+bool FewDescriptorsLeft(int newest) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  const auto room = static_cast<std::int64_t>(limit.rlim_cur) - kReservedDescriptors;
+  // A new descriptor is the lowest that is free, so a low one shows that there is room without counting.
+  if (newest < room - kReservedDescriptors) return false;
+  std::int64_t open = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
+       entry.increment(error)) {
+    ++open;
+  }
+  return error || open >= room;
+}
+
+/// A regular file, open for reading, and what it is now; none, with the reason in `error`, when it cannot be. It throws
+/// nothing: it runs where descriptors have run out, where the sanitizers cannot check what is thrown.
+std::shared_ptr<const OpenFile> OpenRegularFile(const std::string& path, struct stat& status, int& error) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), path);
+  error = errno;
+  if (descriptor < 0) return nullptr;
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    const int error = S_ISREG(status.st_mode) ? errno : EISDIR;
+    error = S_ISREG(status.st_mode) ? errno : EISDIR;
     ::close(descriptor);
-    throw std::system_error(error, std::generic_category(), path);
+    return nullptr;
   }
   return std::make_shared<const OpenFile>(descriptor, status.st_size);
 }
@@ -356,9 +381,16 @@ class HttpServer::Listener {
       if (error == asio::error::operation_aborted) break;
       if (error) {
         // Out of descriptors, most likely: try again once some connections have gone, instead of spinning.
-        pause.expires_after(std::chrono::milliseconds(50));
+        pause.expires_after(kAcceptPause);
         co_await pause.async_wait(asio::redirect_error(use_awaitable, error));
         continue;
+      }
+      // Near the limit, the connections that come wait in the queue, so that those being served still have
+      // descriptors to open their files with.
+      const int newest = socket.native_handle();
+      while (acceptor_->is_open() && FewDescriptorsLeft(newest)) {
+        pause.expires_after(kAcceptPause);
+        co_await pause.async_wait(asio::redirect_error(use_awaitable, error));
       }
       next = (next + 1) % contexts_.size();
       socket.set_option(Tcp::no_delay(true), error);
@@ -544,15 +576,14 @@ class HttpServer::Listener {
     }
     std::optional<Body> body;
     struct stat file_status {};
-    try {
-      if (response.file.empty()) {
-        body.emplace(std::move(response.body));
-      } else {
-        body.emplace(OpenRegularFile(response.file, file_status));
-      }
-    } catch (const std::system_error& error) {
+    if (response.file.empty()) {
+      body.emplace(std::move(response.body));
+    } else if (int error = 0;
+               std::shared_ptr<const OpenFile> file = OpenRegularFile(response.file, file_status, error)) {
+      body.emplace(std::move(file));
+    } else {
       // Gone since the handler looked, as in a republish; or there is nothing to open it with now.
-      const int status = StatusOfFailure(error.code().value());
+      const int status = StatusOfFailure(error);
       response = {.status = status};
       if (status == kUnavailable) response.headers["Retry-After"] = std::to_string(kRetryAfter);
       body.emplace(std::string());
