@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "host/base/files.h"
 #include "host/base/text.h"
@@ -264,6 +266,37 @@ TEST_F(HttpServerTest, GzipOfAFileComesWithItsLengthAndFollowsTheFileWhenItChang
     EXPECT_EQ(after.Header("content-length"), std::to_string(after.body.size())) << line;
     EXPECT_TRUE(host::Gunzip(after.body, kMegabyte) == text) << line;
   }
+}
+
+/// A file that cannot be opened for want of descriptors is not missing: the client is told to try again.
+TEST_F(HttpServerTest, AFileThatCannotBeOpenedForWantOfDescriptorsIsNotCalledMissing) {
+  host::WriteFile(folder / "published/a.txt", "a");
+  const std::string request = "GET /a.txt HTTP/1.1\r\nHost: localhost\r\n\r\n";
+  Connection kept(server.Port());
+  kept.Send(request);
+  ASSERT_EQ(kept.AwaitAnswer(std::chrono::seconds(10)).value_or(Answer()).status, 200);
+
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  // No descriptor is left below the limit, for the moment of one request. The sanitizers check a virtual call with a
+  // descriptor of their own, so none is made until they are back.
+  struct Taken {
+    ~Taken() {
+      for (const int descriptor : descriptors) ::close(descriptor);
+      ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const rlimit limit;
+    std::vector<int> descriptors;
+  } taken{limit};
+  rlimit lowered = limit;
+  lowered.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 4096);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  for (int descriptor = 0; (descriptor = ::dup(kept.Descriptor())) >= 0;) taken.descriptors.push_back(descriptor);
+  kept.Send(request);
+  const std::optional<Answer> answer = kept.AwaitAnswer(std::chrono::seconds(10));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 503);
+  EXPECT_EQ(answer->Header("retry-after"), "1");
 }
 
 int ThreadsOfThisProcess() {
