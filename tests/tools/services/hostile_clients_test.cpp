@@ -138,10 +138,11 @@ void WriteCompressibleText(const std::string& path, std::size_t size) {
 /// Clients that ask for a large file with gzip and never read cost the services little processor time, and neither
 /// the other connections nor new ones wait for them.
 TEST_F(HostileClientsTest, AnswersThatNobodyReadsTakeLittleTimeAndHoldUpNoNewRequest) {
-  constexpr int kClients = 1000 / kLoadDivisor;
+  // A third of a thousand clients in a third of 30 s, with at most 15 s of processor time in the 30 s.
+  constexpr int kClients = 1000 / 3 / kLoadDivisor;
   constexpr auto kWindow = std::chrono::seconds(10);
-  // Of the processor time that the window gives one thread: 15 s in 30 s.
   constexpr double kMaxBusyShare = 0.5;
+  constexpr auto kBetweenRequests = std::chrono::milliseconds(100);
   WriteCompressibleText(published + "/server/bigtext.txt", 100 * kMegabyte);
   Start();
 
@@ -154,11 +155,14 @@ TEST_F(HostileClientsTest, AnswersThatNobodyReadsTakeLittleTimeAndHoldUpNoNewReq
   // Accepted as they come, not one after another's answer.
   EXPECT_TRUE(AwaitCondition([&] { return services->Sockets() >= resting_sockets + kClients; }, kPromptly))
       << services->Sockets() - resting_sockets << " of " << kClients << " accepted";
+  // Spaced, so that the new requests themselves take next to no processor time.
   int asked = 0;
   int unanswered = 0;
   while (Clock::now() < start + Scaled(kWindow)) {
+    const Clock::time_point next = Clock::now() + kBetweenRequests;
     ++asked;
     unanswered += Ask() != 200;
+    std::this_thread::sleep_until(next);
   }
   const double busy = services->ProcessorSeconds() - busy_before;
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
