@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -29,6 +30,19 @@ Answer Get(int port, const std::string& target, const std::string& headers = "")
   return Parse(connection.ReadAll());
 }
 
+/// Whether the server comes to send that file with gzip, which it does once it has compressed it on its own time.
+bool AwaitGzipCopy(int port, const std::string& target) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    const Connection connection(port);
+    connection.Send("HEAD " + target +
+                    " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nAccept-Encoding: gzip\r\n\r\n");
+    if (Parse(connection.ReadAll()).Header("content-encoding") == "gzip") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 std::string Noise(std::size_t size) {
   std::mt19937_64 random;
   std::string bytes(size, '\0');
@@ -50,6 +64,7 @@ TEST_F(HttpServerTest, FilesAreServedWithTheirRangesAndGzipOnlyWhereItPays) {
   host::WriteFile(folder / "published/text.txt", text);
   host::WriteFile(folder / "published/Main.bundle", noise);
   const std::string gzip = "Accept-Encoding: gzip, deflate\r\n";
+  ASSERT_TRUE(AwaitGzipCopy(server.Port(), "/text.txt"));
 
   struct Case {
     std::string target;
@@ -178,6 +193,7 @@ TEST(ServicesMemoryTest, TheServicesServeALargeFileWithoutHoldingIt) {
   const std::size_t at = output.find("content         http://127.0.0.1:") + 33;
   const int port = std::stoi(output.substr(at));
   const double at_rest = services.PeakMegabytes();
+  ASSERT_TRUE(AwaitGzipCopy(port, "/large.txt"));
 
   const std::string requests[] = {"", "Range: bytes=1000-1099\r\n", "Accept-Encoding: gzip\r\n"};
   std::vector<std::unique_ptr<Connection>> connections;
