@@ -18,8 +18,14 @@ using Clock = std::chrono::steady_clock;
 using testing::HasSubstr;
 
 constexpr std::size_t kMegabyte = 1 << 20;
+#ifdef __SANITIZE_THREAD__
+/// The thread checker's shadow memory counts in the resident set too, at about five times the program's own.
+constexpr double kResidentPerMegabyte = 5;
+#else
+constexpr double kResidentPerMegabyte = 1;
+#endif
 /// What the services may hold above their rest, after or during any of these loads.
-constexpr double kMaxMegabytesAboveRest = 64;
+constexpr double kMaxMegabytesAboveRest = 64 * kResidentPerMegabyte;
 /// How long a new request may wait for its answer while the hostile clients are there.
 constexpr auto kPromptly = std::chrono::seconds(1);
 
