@@ -53,6 +53,14 @@ constexpr std::size_t kBlockSize = 32 * 1024;
 constexpr auto kIdleTimeout = std::chrono::seconds(5);
 /// A request or an answer that makes no progress for this long ends its connection.
 constexpr auto kTransferTimeout = std::chrono::seconds(30);
+/// What the system may hold of the answers to one connection that has not read them. Left to itself it grows to
+/// megabytes for each, all of it memory of the machine's and time of ours spent filling it for a client that may never
+/// read; this is still far more than loopback needs to go at full speed.
+constexpr int kSendBufferSize = 256 * 1024;
+/// How long, and for how many bytes, a refused connection is drained before it closes.
+constexpr auto kLinger = std::chrono::seconds(2);
+constexpr std::size_t kMaxLingerBytes = 1 << 20;
+constexpr std::size_t kLingerReadSize = 1024;
 /// What a 503 asks the client to wait, in seconds.
 constexpr int kRetryAfter = 1;
 constexpr unsigned kMaxThreads = 4;
@@ -354,6 +362,7 @@ class HttpServer::Listener {
       }
       next = (next + 1) % contexts_.size();
       socket.set_option(Tcp::no_delay(true), error);
+      socket.set_option(asio::socket_base::send_buffer_size(kSendBufferSize), error);
       const int client_port = socket.remote_endpoint(error).port();
       const auto executor = socket.get_executor();
       const auto body_limit = [this](const Request& request) { return BodyLimit(request); };
@@ -455,11 +464,27 @@ class HttpServer::Listener {
     }
   }
 
+  /// Answers with `status`, and then drops what the client still sends for a while: a connection closed with bytes
+  /// unread is reset, and the reset can overtake the answer before the client has read it.
   template <class Stream>
   awaitable<void> Refuse(Peer<Stream>& peer, int status) {
     const std::string retry = status == kUnavailable ? fmt::format("Retry-After: {}\r\n", kRetryAfter) : "";
     co_await Write(peer, fmt::format("HTTP/1.1 {} {}\r\n{}Content-Length: 0\r\nConnection: close\r\n\r\n", status,
                                      Reason(status), retry));
+    Tcp::socket* socket = nullptr;
+    if constexpr (std::is_same_v<Stream, Tcp::socket>) {
+      socket = &peer.stream;
+    } else {
+      socket = &peer.stream.next_layer();
+    }
+    asio::error_code error;
+    socket->shutdown(Tcp::socket::shutdown_send, error);
+    peer.Allow(kLinger);
+    std::array<char, kLingerReadSize> dropped{};
+    std::size_t total = 0;
+    while (!error && total < kMaxLingerBytes) {
+      total += co_await socket->async_read_some(asio::buffer(dropped), asio::redirect_error(use_awaitable, error));
+    }
   }
 
   /// The largest body of a request to the route that the longest prefix picks; a path with no route takes none.
@@ -597,23 +622,26 @@ class HttpServer::Listener {
       co_return;
     }
     const Body& body = *outgoing.body;
-    if (!outgoing.chunked && !body.IsFile() && !plan.SendsHalf()) {
-      // Most answers are small, and go out with their head.
-      std::string unused;
-      co_await Write(peer, outgoing.head, body.Read(outgoing.first, outgoing.size, unused));
+    std::string buffer;
+    if (outgoing.chunked || plan.SendsHalf()) {
+      co_await Write(peer, outgoing.head);
+      co_await SendBody(peer, body, outgoing.first, outgoing.size, outgoing.chunked, plan, buffer);
       co_return;
     }
-    co_await Write(peer, outgoing.head);
-    co_await SendBody(peer, body, outgoing.first, outgoing.size, outgoing.chunked, plan);
+    // Most answers are small, and go out whole with their head; a large one's first block goes with it.
+    const std::size_t count = std::min<std::uint64_t>(kBlockSize, outgoing.size);
+    const std::string_view start = body.Read(outgoing.first, count, buffer);
+    if (start.size() < count) throw std::runtime_error("the file was cut short");
+    co_await Write(peer, outgoing.head, start);
+    co_await SendBody(peer, body, outgoing.first + count, outgoing.size - count, false, plan, buffer);
   }
 
-  /// Sends `size` bytes of the body from `first`, with the halves that a fault asks for.
+  /// Sends `size` bytes of the body from `first`, with the halves that a fault asks for, reading a file into `buffer`.
   template <class Stream>
   awaitable<void> SendBody(Peer<Stream>& peer, const Body& body, std::uint64_t first, std::uint64_t size, bool chunked,
-                           const Plan& plan) {
+                           const Plan& plan, std::string& buffer) {
     std::optional<std::uint64_t> halfway;
     if (plan.SendsHalf() && size > 0) halfway = size / 2;
-    std::string buffer;
 
     std::uint64_t sent = 0;
     while (sent < size) {

@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "host/base/files.h"
@@ -50,9 +51,16 @@ std::string Noise(std::size_t size) {
   return bytes;
 }
 
+/// The largest body of the fixture's form route.
+constexpr std::size_t kFormSize = 16;
+
 class HttpServerTest : public testing::Test {
  protected:
-  HttpServerTest() { server.Route("/", services::ServeFolder(folder / "published")); }
+  HttpServerTest() {
+    server.Route("/", services::ServeFolder(folder / "published"));
+    server.Route(
+        "/form/", [](const services::Request& request) { return services::Response{.body = request.body}; }, kFormSize);
+  }
 
   const test::TempFolder folder;
   services::HttpServer server;
@@ -141,6 +149,11 @@ TEST_F(HttpServerTest, RequestsBeyondTheBoundsAreRefusedWithoutReadingThem) {
       {"POST / HTTP/1.1\r\nHost: localhost\r\nContent-Length: 12x\r\n\r\n", 400},
       {"GET / HTTP/1.1\r\nHost: localhost\r\n Folded: line\r\n\r\n", 400},
       {"GET / HTTP/2.0\r\n\r\n", 505},
+      // A route takes no larger a body than it says.
+      {"POST /form/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 17\r\n\r\n", 413},
+      // Two lengths, or a CR that one reader takes for a line's end and another does not, let one request hide another.
+      {"POST /form/ HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 12\r\n\r\nGET / HTTP/1.1\r\n\r\n", 400},
+      {"GET / HTTP/1.1\r\nHost: localhost\rX-Hidden: 1\r\n\r\n", 400},
   };
   for (const auto& [request, status] : cases) {
     const Connection connection(server.Port());
@@ -148,6 +161,108 @@ TEST_F(HttpServerTest, RequestsBeyondTheBoundsAreRefusedWithoutReadingThem) {
     const Answer answer = Parse(connection.ReadAll());
     EXPECT_EQ(answer.status, status) << request.substr(0, 60);
     EXPECT_EQ(answer.Header("connection"), "close") << request.substr(0, 60);
+  }
+}
+
+TEST_F(HttpServerTest, ARouteTakesABodyUpToItsLimit) {
+  const Connection connection(server.Port());
+  const std::string body(kFormSize, 'f');
+  connection.Send(
+      fmt::format("POST /form/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                  body.size(), body));
+  EXPECT_EQ(Parse(connection.ReadAll()).body, body);
+}
+
+/// The requests that have arrived are kept only where they are asked for, and then by what they cost: thousands of
+/// short headers cost many times their bytes.
+TEST_F(HttpServerTest, TheRequestLogIsKeptOnlyWhereAskedForAndBoundedByWhatItsEntriesCost) {
+  constexpr int kRequests = 100;
+  constexpr int kHeaders = 7900;
+  host::WriteFile(folder / "published/a.txt", "a");
+  std::string headers;
+  for (int i = 0; i < kHeaders; ++i) headers += fmt::format("h{}:\r\n", i);
+  services::HttpServer unlogged(std::nullopt, services::HttpServer::Log::None);
+  unlogged.Route("/", services::ServeFolder(folder / "published"));
+
+  for (services::HttpServer* const each : {&server, &unlogged}) {
+    Connection connection(each->Port());
+    for (int i = 0; i < kRequests; ++i) {
+      connection.Send(fmt::format("GET /a.txt?{} HTTP/1.1\r\nHost: localhost\r\n{}\r\n", i, headers));
+      const std::optional<Answer> answer = connection.AwaitAnswer(std::chrono::seconds(30));
+      ASSERT_TRUE(answer && answer->status == 200) << i;
+    }
+  }
+  EXPECT_THAT(unlogged.TakeRequests(), testing::IsEmpty());
+  const std::vector<services::Request> kept = server.TakeRequests();
+  ASSERT_THAT(kept, testing::Not(testing::IsEmpty()));
+  EXPECT_LT(kept.size(), kRequests);
+  // The oldest make way.
+  EXPECT_EQ(kept.back().query, std::to_string(kRequests - 1));
+  EXPECT_EQ(kept.back().headers.size(), kHeaders + 1);
+}
+
+TEST_F(HttpServerTest, AnAnswerInChunksReachesHttp10WithoutThemAndEndsWithTheConnection) {
+  server.Route("/chunks", [](const services::Request&) {
+    return services::Response{.body = "in pieces", .headers = {{"Transfer-Encoding", "chunked"}}};
+  });
+  struct Case {
+    std::string version;
+    std::string framing;
+    std::string connection;
+  };
+  const Case cases[] = {{"HTTP/1.1", "chunked", "keep-alive"}, {"HTTP/1.0", "", "close"}};
+  for (const Case& row : cases) {
+    Connection connection(server.Port());
+    connection.Send("GET /chunks " + row.version + "\r\nHost: localhost\r\nConnection: keep-alive\r\n\r\n");
+    const std::optional<Answer> answer = connection.AwaitAnswer(std::chrono::seconds(10));
+    ASSERT_TRUE(answer) << row.version;
+    EXPECT_EQ(answer->Header("transfer-encoding"), row.framing) << row.version;
+    EXPECT_EQ(answer->Header("content-length"), "") << row.version;
+    EXPECT_EQ(answer->Header("connection"), row.connection) << row.version;
+    EXPECT_EQ(answer->body, "in pieces") << row.version;
+  }
+}
+
+/// Unfinished heads that together go beyond what the server's readers may hold are refused, and say when to try
+/// again, while a small new request goes through.
+TEST_F(HttpServerTest, UnfinishedHeadsBeyondWhatAllMayHoldAreRefusedWhileANewRequestGoesThrough) {
+  constexpr int kHeads = 400;
+  constexpr std::size_t kHeadSize = 60 * 1024;
+  host::WriteFile(folder / "published/a.txt", "a");
+  const std::string head = "GET /a.txt HTTP/1.1\r\nHost: localhost\r\nX-Filler: " + std::string(kHeadSize, 'x');
+  std::vector<Connection> held = test::Connect(server.Port(), kHeads);
+  test::SendAsTaken(held, std::vector<std::string_view>(kHeads, head), std::chrono::seconds(2));
+
+  EXPECT_EQ(Get(server.Port(), "/a.txt").body, "a");
+  int refused = 0;
+  for (Connection& connection : held) {
+    const std::optional<Answer> answer = connection.AwaitAnswer(std::chrono::milliseconds(1));
+    if (!answer) continue;
+    EXPECT_EQ(answer->status, 503);
+    EXPECT_EQ(answer->Header("retry-after"), "1");
+    ++refused;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_LT(refused, kHeads);
+}
+
+/// A file goes with gzip from a copy that is made once, with its length, and a file that changes is never sent from
+/// the copy of what it was.
+TEST_F(HttpServerTest, GzipOfAFileComesWithItsLengthAndFollowsTheFileWhenItChanges) {
+  const std::string path = folder / "published/text.txt";
+  for (const char* const line : {"first text\n", "other text\n"}) {
+    std::string text;
+    while (text.size() < 100'000) text += line;
+    host::WriteFile(path, text);
+    const Answer before = Get(server.Port(), "/text.txt", "Accept-Encoding: gzip\r\n");
+    const bool gzipped = before.Header("content-encoding") == "gzip";
+    EXPECT_TRUE((gzipped ? host::Gunzip(before.body, kMegabyte) : before.body) == text) << line;
+
+    ASSERT_TRUE(AwaitGzipCopy(server.Port(), "/text.txt")) << line;
+    const Answer after = Get(server.Port(), "/text.txt", "Accept-Encoding: gzip\r\n");
+    EXPECT_EQ(after.Header("transfer-encoding"), "") << line;
+    EXPECT_EQ(after.Header("content-length"), std::to_string(after.body.size())) << line;
+    EXPECT_TRUE(host::Gunzip(after.body, kMegabyte) == text) << line;
   }
 }
 
