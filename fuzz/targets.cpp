@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <fmt/core.h>
+
 #include "engine/index_tasks/load_asset_version_task.h"
 #include "engine/indices/asset_dependence_indices.h"
 #include "engine/indices/asset_file_indices.h"
@@ -18,6 +20,7 @@
 #include "host/gui/text_layout.h"
 #include "host/io/gzip.h"
 #include "host/io/zip_archive.h"
+#include "services/request_reader.h"
 #include "startup/lua_res_loader.h"
 #include "support/client_process.h"
 #include "support/engine_test.h"
@@ -209,6 +212,70 @@ bool ReadRichText(const std::string& input) {
   return !list.Sorted().empty();
 }
 
+// The local services read the requests of a connection as they arrive, in pieces of any size: the first byte gives the
+// size of the pieces, and the rest is the stream.
+
+Seeds ServiceRequests() {
+  return {
+      "\x07GET /Android/release.json HTTP/1.1\r\nHost: localhost\r\nRange: bytes=0-99\r\n\r\n"
+      "POST /api/v2/translate?a=1 HTTP/1.1\r\nHost: localhost\r\nContent-Length: 5\r\n\r\nq=abc"
+      "HEAD /a%20b.bundle HTTP/1.0\r\nConnection: keep-alive\r\n\r\n",
+      "\x01\r\nGET /x HTTP/1.1\nRange: BYTES=-5, 10-\nExpect: 100-continue\nContent-Length: 2\n\nab"
+      "GET /y HTTP/1.1\r\nRange: bytes=100-\r\nConnection: close\r\n\r\n",
+      "\x40GET /z HTTP/1.1\r\nRange: items=0-1\r\nContent-Length: 3\r\nContent-Length: 3\r\n\r\nabc"};
+}
+
+/// What a reader made of the stream, fed to it in pieces of that size, with a budget of that many bytes. Aborts where
+/// the reader is left holding any of the budget, or a range lies outside its body.
+std::string ReadRequests(std::string_view stream, std::size_t piece, std::size_t budget_bytes) {
+  constexpr std::size_t kMaxBody = 1024;
+  constexpr std::uint64_t kFileSize = 1000;
+  using Kind = services::ReadEvent::Kind;
+  services::ReadBudget budget(budget_bytes);
+  std::string transcript;
+  {
+    services::RequestReader reader(1, budget, [](const services::Request&) { return kMaxBody; });
+    for (bool open = true; open;) {
+      services::ReadEvent event = reader.Next();
+      if (event.kind == Kind::NeedMore) {
+        const std::span<char> room = reader.Room();
+        const std::size_t count = std::min({room.size(), piece, stream.size()});
+        std::copy_n(stream.data(), count, room.data());
+        stream.remove_prefix(count);
+        if (!room.empty()) reader.Received(count);
+      } else if (event.kind == Kind::Request) {
+        const services::Request& request = event.request;
+        transcript += fmt::format("{} {} {} {} {} {}\n", request.method, request.path, request.query, request.body,
+                                  event.keep_alive, event.reads_chunks);
+        for (const auto& [name, value] : request.headers) transcript += fmt::format("{}: {}\n", name, value);
+        for (const auto& range :
+             services::ParseRanges(request.Header("Range")).value_or(std::vector<services::RangeBounds>())) {
+          const std::optional<services::Span> span = services::Resolve(range, kFileSize);
+          if (span && (span->first > span->last || span->last >= kFileSize)) std::abort();
+        }
+      } else if (event.kind != Kind::Continue) {
+        // Whether "100 Continue" is asked for depends on how much of the body came with the head, and is left out.
+        transcript += fmt::format("end {}\n", event.status);
+        open = false;
+      }
+    }
+  }
+  if (budget.Taken() != 0) std::abort();
+  return transcript;
+}
+
+bool ReadServiceRequests(const std::string& input) {
+  if (input.empty()) return false;
+  const std::size_t piece = static_cast<unsigned char>(input.front()) + 1;
+  const std::string_view stream = std::string_view(input).substr(1);
+  // A budget that the stream cannot reach, and then none beyond each reader's allowance.
+  constexpr std::size_t kAmple = std::size_t(1) << 30;
+  const std::string whole = ReadRequests(stream, stream.size() + 1, kAmple);
+  if (ReadRequests(stream, piece, kAmple) != whole) std::abort();
+  ReadRequests(stream, piece, 0);
+  return !whole.starts_with("end ");
+}
+
 constexpr Target kTargets[] = {
     {"server_list", ServerLists, ReadServerList},
     {"file_index", [] { return Packed("/FileIndex."); }, ReadIndex<AssetFileIndices>},
@@ -221,6 +288,7 @@ constexpr Target kTargets[] = {
     {"archive", Archives, ReadArchive},
     {"package_configuration", PackageConfigurations, ReadPackageConfiguration},
     {"rich_text", RichTexts, ReadRichText},
+    {"service_requests", ServiceRequests, ReadServiceRequests},
 };
 
 }  // namespace

@@ -3,11 +3,8 @@
 #include <thread>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "host/base/files.h"
@@ -16,15 +13,13 @@
 #include "host/io/digest.h"
 #include "host/io/http_client.h"
 #include "support/bench.h"
-#include "support/client_process.h"
 #include "support/sandbox.h"
+#include "support/services_program.h"
 
 // The real palemoor-services, measured from outside while clients fetch from it.
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
-constexpr const char* kRelease =
-    R"({"AssetIndexMd5": "F", "AssetIndexSize": "1", "LuaIndexMd5": "L", "LuaIndexSize": "2"})";
 
 void Require(bool condition, const char* failure) {
   if (!condition) throw std::runtime_error(failure);
@@ -41,71 +36,6 @@ void WriteMixed(const std::string& path, std::size_t size) {
   }
   file.Close();
 }
-
-/// The services on that published folder, from construction to destruction.
-class Services {
- public:
-  explicit Services(const test::TempFolder& folder) : state_(folder / "state"), output_(folder / "services.out") {
-    std::vector<std::string> words = test::EmulatorCommand();
-    words.insert(words.end(), {test::BuildPath("bin/palemoor-services"), folder / "published", "--state", state_});
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    const int out = ::open(output_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    pid_ = fork();
-    Require(pid_ >= 0, "the services did not start");
-    if (pid_ == 0) {
-      // Only calls that are safe between a fork and an exec.
-      dup2(out, STDOUT_FILENO);
-      execv(arguments.front(), arguments.data());
-      _exit(127);
-    }
-    ::close(out);
-    Require(test::Sandbox::RunUntil([&] { return host::Contains(host::ReadFile(output_), "client options"); }),
-            "the services do not listen");
-  }
-  Services(const Services&) = delete;
-  Services& operator=(const Services&) = delete;
-  ~Services() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-
-  /// The port after that heading of what it printed.
-  int Port(std::string_view heading) const {
-    const std::string output = host::ReadFile(output_);
-    const std::size_t line = output.find(heading);
-    return std::stoi(output.substr(output.find("127.0.0.1:", line) + 10));
-  }
-
-  /// A value of the client options that it wrote.
-  std::string Option(std::string_view name) const {
-    const std::string options = host::ReadFile(state_ + "/client.toml");
-    for (const std::string_view line : host::Split(options, '\n')) {
-      if (line.starts_with(std::string(name) + " = \""))
-        return std::string(line.substr(name.size() + 4, line.size() - name.size() - 5));
-    }
-    throw std::runtime_error("the client options lack " + std::string(name));
-  }
-
-  /// How many sockets it has open: those it listens on, and its connections.
-  std::size_t Sockets() const {
-    std::size_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid_))) {
-      std::error_code gone;
-      count += std::filesystem::read_symlink(entry.path(), gone).native().starts_with("socket:");
-    }
-    return count;
-  }
-
-  std::string CertificateFile() const { return state_ + "/certificate.pem"; }
-  double Megabytes(std::string_view field) const { return test::StatusMegabytes(std::to_string(pid_), field); }
-
- private:
-  const std::string state_;
-  const std::string output_;
-  pid_t pid_ = 0;
-};
 
 /// The bytes of the body, which is not kept.
 std::size_t Fetch(const host::HttpRequest& request) {
@@ -139,9 +69,9 @@ void ServicesPeakWhileSixClientsFetchALargeFile(benchmark::State& state) try {
   constexpr std::size_t kSize = 200 * kMegabyte;
   const host::World world;
   const test::TempFolder folder;
-  host::WriteFile(folder / "published/release.json", kRelease);
+  host::WriteFile(folder / "published/release.json", test::kStandInRelease);
   WriteMixed(folder / "published/Movie.bundle", kSize);
-  const Services services(folder);
+  const test::ServicesProgram services(folder / "published", folder / "state");
   const std::string url = fmt::format("http://127.0.0.1:{}/Movie.bundle", services.Port("content"));
   const double at_rest = services.Megabytes("VmHWM:");
 
@@ -182,9 +112,9 @@ void ServicesResidentAfterManyMixedRequests(benchmark::State& state) try {
   // Its end closes the clients' kept-alive connections.
   std::optional<host::World> world(std::in_place);
   const test::TempFolder folder;
-  host::WriteFile(folder / "published/release.json", kRelease);
+  host::WriteFile(folder / "published/release.json", test::kStandInRelease);
   WriteMixed(folder / "published/Main.bundle", kFileSize);
-  const Services services(folder);
+  const test::ServicesProgram services(folder / "published", folder / "state");
   const std::string content = fmt::format("http://127.0.0.1:{}/", services.Port("content"));
   const std::string api_host = services.Option("server-list-host");
   const std::string app_id = services.Option("app-id");
@@ -245,5 +175,23 @@ void ServicesResidentAfterManyMixedRequests(benchmark::State& state) try {
   state.SkipWithError(error.what());
 }
 BENCHMARK(ServicesResidentAfterManyMixedRequests)->Iterations(1)->UseRealTime();
+
+void ServicesPeakWhileConnectionsHoldUnfinishedRequests(benchmark::State& state) try {
+  const test::TempFolder folder;
+  host::WriteFile(folder / "published/release.json", test::kStandInRelease);
+  const test::ServicesProgram services(folder / "published", folder / "state");
+  const double at_rest = services.Megabytes("VmHWM:");
+  test::AllowManyConnections();
+  const std::vector<test::Connection> held = test::HoldUnfinishedRequests(services.Port("content"), {});
+  const double peak = services.Megabytes("VmHWM:");
+  bench::Report(
+      state,
+      "MB more at the services' peak while 500 connections hold unfinished bodies and 3,000 unfinished heads, "
+      "than at rest",
+      peak - at_rest, 64, fmt::format("{:.1f} MB - {:.1f} MB", peak, at_rest));
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
+}
+BENCHMARK(ServicesPeakWhileConnectionsHoldUnfinishedRequests)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <mutex>
+#include <span>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -23,13 +25,14 @@
 #include <asio/write.hpp>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/base/files.h"
 #include "host/base/text.h"
 #include "host/io/gzip.h"
-#include "host/io/url.h"
+#include "services/gzip_copies.h"
 
 namespace services {
 namespace {
@@ -41,21 +44,32 @@ using asio::use_awaitable;
 
 constexpr const char* kContentType = "application/octet-stream";
 constexpr std::size_t kMaxKeptRequests = 10000;
-/// What the kept requests may hold together, so that large bodies cannot make the log large.
+/// What the kept requests may take together, by what they cost the allocator, so that no request makes the log large.
 constexpr std::size_t kMaxKeptBytes = 32 << 20;
-/// A request line and headers beyond this are refused: a client cannot make the server hold more for them.
-constexpr std::size_t kMaxHeadSize = 64 * 1024;
-/// The largest body of a request; the services' own requests are forms of a few hundred bytes.
-constexpr std::size_t kMaxBodySize = 1 << 20;
-constexpr std::size_t kReadSize = 4096;
-/// What one answer holds of its body at a time, and gzip of a file looks at to see whether it pays.
+/// What the unfinished requests of all the connections may hold beyond each one's allowance: a few of the largest
+/// bodies at once, and a crowd of slow heads cannot make the server large.
+constexpr std::size_t kMaxUnfinishedBytes = 16 << 20;
+/// What one answer holds of its body at a time.
 constexpr std::size_t kBlockSize = 32 * 1024;
-/// Gzip pays where it takes at least a tenth off.
-constexpr double kWorthwhileRatio = 0.9;
 /// A kept-alive connection without a new request is closed after this, as is a handshake that does not finish.
 constexpr auto kIdleTimeout = std::chrono::seconds(5);
 /// A request or an answer that makes no progress for this long ends its connection.
 constexpr auto kTransferTimeout = std::chrono::seconds(30);
+/// What the system may hold of the answers to one connection that has not read them. Left to itself it grows to
+/// megabytes for each, all of it memory of the machine's and time of ours spent filling it for a client that may never
+/// read; this is still far more than loopback needs to go at full speed.
+constexpr int kSendBufferSize = 256 * 1024;
+/// The descriptors that the connections being served keep free to open their files with, when new ones would take
+/// them. The table is never full, where every answer would fail.
+constexpr std::int64_t kReservedDescriptors = 8;
+/// How long the acceptor waits before it looks again when it cannot take a connection.
+constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+/// How long, and for how many bytes, a refused connection is drained before it closes.
+constexpr auto kLinger = std::chrono::seconds(2);
+constexpr std::size_t kMaxLingerBytes = 1 << 20;
+constexpr std::size_t kLingerReadSize = 1024;
+/// What a 503 asks the client to wait, in seconds.
+constexpr int kRetryAfter = 1;
 constexpr unsigned kMaxThreads = 4;
 constexpr long kTlsSessionsKept = 1024;
 
@@ -63,6 +77,7 @@ constexpr int kContinue = 100;
 constexpr int kOk = 200;
 constexpr int kPartialContent = 206;
 constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kPayloadTooLarge = 413;
@@ -70,6 +85,7 @@ constexpr int kRangeNotSatisfiable = 416;
 constexpr int kHeadTooLarge = 431;
 constexpr int kServerError = 500;
 constexpr int kNotImplemented = 501;
+constexpr int kUnavailable = 503;
 constexpr int kVersionNotSupported = 505;
 
 std::string_view Reason(int status) {
@@ -84,7 +100,7 @@ std::string_view Reason(int status) {
       return "Bad Request";
     case 401:
       return "Unauthorized";
-    case 403:
+    case kForbidden:
       return "Forbidden";
     case kNotFound:
       return "Not Found";
@@ -100,7 +116,7 @@ std::string_view Reason(int status) {
       return "Internal Server Error";
     case kNotImplemented:
       return "Not Implemented";
-    case 503:
+    case kUnavailable:
       return "Service Unavailable";
     case kVersionNotSupported:
       return "HTTP Version Not Supported";
@@ -109,145 +125,70 @@ std::string_view Reason(int status) {
   }
 }
 
-/// A request that cannot be served ends its connection with this status.
-struct Refusal {
-  int status;
-};
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == text.npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+/// The status for a file that cannot be opened for that reason. Only a file that is not there is missing from what is
+/// served; a lack of descriptors or memory passes, and the client is told to try again.
+int StatusOfFailure(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return kNotFound;
+    case EACCES:
+    case EPERM:
+      return kForbidden;
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case ENOBUFS:
+    case EAGAIN:
+    case EINTR:
+      return kUnavailable;
+    default:
+      return kServerError;
+  }
 }
 
-std::optional<std::uint64_t> ParseCount(std::string_view digits) {
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
+/// Whether this process has so few descriptors left that it should take no more connections for now.
+bool FewDescriptorsLeft(int newest) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  const auto room = static_cast<std::int64_t>(limit.rlim_cur) - kReservedDescriptors;
+  // A new descriptor is the lowest that is free, so a low one shows that there is room without counting.
+  if (newest < room - kReservedDescriptors) return false;
+  std::int64_t open = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end;
+       entry.increment(error)) {
+    ++open;
+  }
+  return error || open >= room;
 }
 
-/// What the head of a request says, besides the request itself.
-struct Head {
-  Request request;
-  std::uint64_t body_size = 0;
-  bool keep_alive = true;
-  bool expects_continue = false;
-};
-
-/// Throws `Refusal`.
-Head ParseHead(std::string_view text, int client_port) {
-  std::vector<std::string_view> lines = host::Split(text, '\n');
-  for (std::string_view& line : lines) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
+/// A regular file, open for reading, and what it is now; none, with the reason in `error`, when it cannot be. It throws
+/// nothing: it runs where descriptors have run out, where the sanitizers cannot check what is thrown.
+std::shared_ptr<const OpenFile> OpenRegularFile(const std::string& path, struct stat& status, int& error) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  error = errno;
+  if (descriptor < 0) return nullptr;
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    error = S_ISREG(status.st_mode) ? errno : EISDIR;
+    ::close(descriptor);
+    return nullptr;
   }
-  const std::vector<std::string_view> words = host::Split(lines.front(), ' ');
-  if (words.size() != 3 || words[0].empty() || words[1].empty()) throw Refusal{kBadRequest};
-  if (words[2] != "HTTP/1.1" && words[2] != "HTTP/1.0") throw Refusal{kVersionNotSupported};
-
-  Head head;
-  Request& request = head.request;
-  request.method = words[0];
-  const std::string_view target = words[1];
-  const std::size_t mark = target.find('?');
-  // A "+" stays itself: only a query gives it a meaning.
-  request.path = host::PercentDecode(target.substr(0, mark));
-  if (request.path.find('\0') != std::string::npos) throw Refusal{kBadRequest};
-  if (mark != target.npos) request.query = target.substr(mark + 1);
-  request.client_port = client_port;
-
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    if (line.empty()) continue;
-    const std::size_t colon = line.find(':');
-    // A name with a space, or a line that continues the one before it, is a request smuggler's tool.
-    if (colon == 0 || colon == line.npos || line.substr(0, colon).find_first_of(" \t") != line.npos) {
-      throw Refusal{kBadRequest};
-    }
-    request.headers[host::ToLower(line.substr(0, colon))] = Trimmed(line.substr(colon + 1));
-  }
-
-  if (!request.Header("Transfer-Encoding").empty()) throw Refusal{kNotImplemented};
-  if (const std::string length = request.Header("Content-Length"); !length.empty()) {
-    const std::optional<std::uint64_t> size = ParseCount(length);
-    if (!size) throw Refusal{kBadRequest};
-    if (*size > kMaxBodySize) throw Refusal{kPayloadTooLarge};
-    head.body_size = *size;
-  }
-  const std::string connection = host::ToLower(request.Header("Connection"));
-  head.keep_alive =
-      words[2] == "HTTP/1.1" ? !host::Contains(connection, "close") : host::Contains(connection, "keep-alive");
-  head.expects_continue = host::ToLower(request.Header("Expect")) == "100-continue";
-  return head;
-}
-
-/// A byte range that a request asks for, both ends included.
-struct Span {
-  std::uint64_t first = 0;
-  std::uint64_t last = 0;
-};
-
-/// One bound of a range that the request leaves out is none; without a first, the last counts the bytes at the end.
-struct RangeBounds {
-  std::optional<std::uint64_t> first;
-  std::optional<std::uint64_t> last;
-};
-
-/// The ranges of a "Range" header: none for none, and `std::nullopt` for one that cannot be read.
-std::optional<std::vector<RangeBounds>> ParseRanges(std::string_view header) {
-  std::vector<RangeBounds> ranges;
-  if (header.empty()) return ranges;
-  if (!header.starts_with("bytes=")) return std::nullopt;
-  for (const std::string_view part : host::Split(header.substr(6), ',')) {
-    const std::string_view range = Trimmed(part);
-    const std::size_t dash = range.find('-');
-    if (dash == range.npos) return std::nullopt;
-    RangeBounds bounds;
-    if (dash > 0) bounds.first = ParseCount(range.substr(0, dash));
-    if (dash + 1 < range.size()) bounds.last = ParseCount(range.substr(dash + 1));
-    const bool readable = (dash == 0 || bounds.first) && (dash + 1 == range.size() || bounds.last);
-    if (!readable || (!bounds.first && !bounds.last) || (bounds.first && bounds.last && *bounds.first > *bounds.last)) {
-      return std::nullopt;
-    }
-    ranges.push_back(bounds);
-  }
-  return ranges;
-}
-
-/// The bytes of that range of a body of `size`; none when it lies beyond the end.
-std::optional<Span> Resolve(const RangeBounds& range, std::uint64_t size) {
-  if (!range.first) {
-    if (size == 0 || *range.last == 0) return std::nullopt;
-    return Span{size - std::min(*range.last, size), size - 1};
-  }
-  if (*range.first >= size) return std::nullopt;
-  return Span{*range.first, std::min(range.last.value_or(size - 1), size - 1)};
+  return std::make_shared<const OpenFile>(descriptor, status.st_size);
 }
 
 /// What an answer's body is read from: the handler's bytes, or a file that was opened when the answer was made.
 class Body {
  public:
-  struct File {
-    const std::string& path;
-  };
+  explicit Body(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit Body(std::shared_ptr<const OpenFile> file) : file_(std::move(file)) {}
 
-  explicit Body(std::string bytes) : bytes_(std::move(bytes)), size_(bytes_.size()) {}
-  /// Throws `std::system_error` when the file cannot be opened.
-  explicit Body(File file) : descriptor_(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    struct stat status {};
-    if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
-      const int error = descriptor_ < 0 ? errno : EISDIR;
-      Close();
-      throw std::system_error(error, std::generic_category(), file.path);
-    }
-    size_ = status.st_size;
-  }
-  Body(const Body&) = delete;
-  Body& operator=(const Body&) = delete;
-  ~Body() { Close(); }
-
-  std::uint64_t Size() const { return size_; }
-  bool IsFile() const { return descriptor_ >= 0; }
+  std::uint64_t Size() const { return file_ ? file_->size : bytes_.size(); }
+  bool IsFile() const { return file_ != nullptr; }
+  bool Garbled() const { return garbled_; }
 
   /// Up to `count` bytes from `offset`, valid until the next call. For a file they are in `buffer`; empty when a file
   /// has been cut shorter since it was opened.
@@ -256,7 +197,7 @@ class Body {
     buffer.resize(count);
     ssize_t got = 0;
     do {
-      got = ::pread(descriptor_, buffer.data(), count, static_cast<off_t>(offset));
+      got = ::pread(file_->descriptor, buffer.data(), count, static_cast<off_t>(offset));
     } while (got < 0 && errno == EINTR);
     buffer.resize(std::max<ssize_t>(got, 0));
     if (garbled_) Garble(buffer);
@@ -265,40 +206,36 @@ class Body {
 
   /// Makes every byte another one from now on: the handler's bytes at once, a file's as they are read.
   void Garble() {
-    if (IsFile()) {
-      garbled_ = true;
-    } else {
-      Garble(bytes_);
-    }
+    garbled_ = true;
+    if (!IsFile()) Garble(bytes_);
   }
 
  private:
-  void Close() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    descriptor_ = -1;
-  }
-
   static void Garble(std::string& bytes) {
     for (char& byte : bytes) ++byte;
   }
 
   std::string bytes_;
-  int descriptor_ = -1;
-  std::uint64_t size_ = 0;
+  std::shared_ptr<const OpenFile> file_;
   bool garbled_ = false;
 };
 
-/// Whether gzip takes enough off the first block of the body.
-bool GzipPays(const Body& body) {
-  std::string buffer;
-  const std::string_view sample = body.Read(0, std::min<std::uint64_t>(kBlockSize, body.Size()), buffer);
-  return !sample.empty() && static_cast<double>(host::Gzip(sample).size()) < kWorthwhileRatio * sample.size();
-}
+/// An answer as it is to go out, once the request and the handler's response are no longer needed.
+struct Outgoing {
+  std::string head;
+  /// None for a HEAD.
+  std::optional<Body> body;
+  std::uint64_t first = 0;
+  std::uint64_t size = 0;
+  bool chunked = false;
+  bool keep_alive = false;
+};
 
 /// One connection: its stream, and a watchdog that closes it when it makes no progress. It lives on one thread.
 template <class Stream>
 struct Peer {
-  Peer(Stream given, int port) : stream(std::move(given)), watchdog(stream.get_executor()), client_port(port) {}
+  Peer(Stream given, int port, ReadBudget& budget, RequestReader::BodyLimit body_limit)
+      : stream(std::move(given)), watchdog(stream.get_executor()), reader(port, budget, std::move(body_limit)) {}
 
   /// From now on, the connection closes when `timeout` passes before the next call.
   void Allow(Clock::duration timeout) { Until(Clock::now() + timeout); }
@@ -331,9 +268,7 @@ struct Peer {
   asio::steady_timer watchdog;
   Clock::time_point deadline = Clock::now() + kIdleTimeout;
   bool closed = false;
-  const int client_port;
-  /// What has arrived and is not yet part of a request.
-  std::string input;
+  RequestReader reader;
 };
 
 }  // namespace
@@ -341,7 +276,8 @@ struct Peer {
 /// Each `co_await` below stands in a statement of its own: GCC 12 has been seen to miscompile one inside a condition.
 class HttpServer::Listener {
  public:
-  explicit Listener(const std::optional<Certificate>& certificate) : scheme(certificate ? "https" : "http") {
+  Listener(const std::optional<Certificate>& certificate, Log log)
+      : scheme(certificate ? "https" : "http"), keeps_requests_(log == Log::Kept) {
     if (certificate) tls_.emplace(NewTlsContext(*certificate));
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMaxThreads);
     for (unsigned i = 0; i < threads; ++i) {
@@ -372,9 +308,9 @@ class HttpServer::Listener {
     contexts_.clear();
   }
 
-  void Route(std::string prefix, Handler handler) {
+  void Route(std::string prefix, Handler handler, std::size_t max_body) {
     const std::lock_guard lock(mutex_);
-    routes_.insert_or_assign(std::move(prefix), std::move(handler));
+    routes_.insert_or_assign(std::move(prefix), Way{std::move(handler), max_body});
   }
 
   void Inject(Fault fault) {
@@ -402,6 +338,12 @@ class HttpServer::Listener {
   int port = 0;
 
  private:
+  /// A handler, and the largest body that it reads.
+  struct Way {
+    Handler handler;
+    std::size_t max_body = 0;
+  };
+
   /// How one request is to be treated.
   struct Plan {
     bool Is(Fault::Kind kind) const { return fault && fault->kind == kind; }
@@ -439,21 +381,31 @@ class HttpServer::Listener {
       if (error == asio::error::operation_aborted) break;
       if (error) {
         // Out of descriptors, most likely: try again once some connections have gone, instead of spinning.
-        pause.expires_after(std::chrono::milliseconds(50));
+        pause.expires_after(kAcceptPause);
         co_await pause.async_wait(asio::redirect_error(use_awaitable, error));
         continue;
       }
+      // Near the limit, the connections that come wait in the queue, so that those being served still have
+      // descriptors to open their files with.
+      const int newest = socket.native_handle();
+      while (acceptor_->is_open() && FewDescriptorsLeft(newest)) {
+        pause.expires_after(kAcceptPause);
+        co_await pause.async_wait(asio::redirect_error(use_awaitable, error));
+      }
       next = (next + 1) % contexts_.size();
       socket.set_option(Tcp::no_delay(true), error);
+      socket.set_option(asio::socket_base::send_buffer_size(kSendBufferSize), error);
       const int client_port = socket.remote_endpoint(error).port();
       const auto executor = socket.get_executor();
+      const auto body_limit = [this](const Request& request) { return BodyLimit(request); };
       if (tls_) {
         using TlsStream = asio::ssl::stream<Tcp::socket>;
-        const auto peer = std::make_shared<Peer<TlsStream>>(TlsStream(std::move(socket), *tls_), client_port);
+        const auto peer =
+            std::make_shared<Peer<TlsStream>>(TlsStream(std::move(socket), *tls_), client_port, budget_, body_limit);
         asio::co_spawn(executor, Serve(peer), asio::detached);
       } else {
-        asio::co_spawn(executor, Serve(std::make_shared<Peer<Tcp::socket>>(std::move(socket), client_port)),
-                       asio::detached);
+        const auto peer = std::make_shared<Peer<Tcp::socket>>(std::move(socket), client_port, budget_, body_limit);
+        asio::co_spawn(executor, Serve(peer), asio::detached);
       }
     }
   }
@@ -465,96 +417,63 @@ class HttpServer::Listener {
       if constexpr (!std::is_same_v<Stream, Tcp::socket>) {
         co_await peer->stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
       }
-      bool open = true;
-      while (open) open = co_await ServeOne(*peer);
+      co_await ServeRequests(*peer);
     } catch (const std::exception&) {
       // The client went, or was too slow; either ends only this connection.
     }
     peer->Close();
   }
 
-  /// Reads one request and answers it. False when the connection is to close.
+  /// Reads the requests of the connection and answers each, until one of them or the client ends it.
   template <class Stream>
-  awaitable<bool> ServeOne(Peer<Stream>& peer) {
-    peer.Allow(kIdleTimeout);
-    std::optional<Head> head;
-    int refusal = 0;
-    try {
-      const std::optional<std::string> text = co_await ReadHead(peer);
-      if (!text) co_return false;
-      head = ParseHead(*text, peer.client_port);
-    } catch (const Refusal& refused) {
-      refusal = refused.status;
-    }
-    if (refusal != 0) {
-      co_await Refuse(peer, refusal);
-      co_return false;
-    }
-    if (head->expects_continue && head->body_size > peer.input.size()) {
-      co_await Write(peer, fmt::format("HTTP/1.1 {} {}\r\n\r\n", kContinue, Reason(kContinue)));
-    }
-    co_await ReadBody(peer, head->body_size, head->request.body);
-
-    const Plan plan = Admit(head->request);
-    if (plan.Is(Fault::Kind::Stall)) co_await AwaitClearing(peer, plan);
-    co_await Answer(peer, head->request, plan, head->keep_alive);
-    co_return head->keep_alive;
-  }
-
-  /// The request line and headers, without the blank line after them; none when the client hung up between requests.
-  template <class Stream>
-  awaitable<std::optional<std::string>> ReadHead(Peer<Stream>& peer) {
-    std::size_t searched = 0;
+  awaitable<void> ServeRequests(Peer<Stream>& peer) {
+    using enum ReadEvent::Kind;
     while (true) {
-      const std::size_t end = peer.input.find("\r\n\r\n", searched > 3 ? searched - 3 : 0);
-      if (end != std::string::npos) {
-        std::string head = peer.input.substr(0, end);
-        peer.input.erase(0, end + 4);
-        co_return head;
+      ReadEvent event = peer.reader.Next();
+      if (event.kind == End) co_return;
+      if (event.kind == Refusal) {
+        co_await Refuse(peer, event.status);
+        co_return;
       }
-      if (peer.input.size() >= kMaxHeadSize) throw Refusal{kHeadTooLarge};
-      searched = peer.input.size();
-      // A request that has begun may take its time, but not forever.
-      if (!peer.input.empty()) peer.Allow(kTransferTimeout);
-      const bool more = co_await ReadSome(peer);
-      if (!more) {
-        if (peer.input.empty()) co_return std::nullopt;
-        throw Refusal{kBadRequest};
+      if (event.kind == Continue) {
+        co_await Write(peer, fmt::format("HTTP/1.1 {} {}\r\n\r\n", kContinue, Reason(kContinue)));
+        continue;
       }
+      if (event.kind == NeedMore) {
+        co_await ReadSome(peer);
+        continue;
+      }
+      const Plan plan = Admit(event.request);
+      if (plan.Is(Fault::Kind::Stall)) co_await AwaitClearing(peer, plan);
+      // The request, which may be large, is gone before the answer starts to go out to a client that may be slow.
+      const Outgoing outgoing = Prepare(std::move(event), plan);
+      co_await Send(peer, outgoing, plan);
+      if (!outgoing.keep_alive) co_return;
     }
   }
 
+  /// Reads what has arrived into the reader, or tells it of the stream's end.
   template <class Stream>
-  awaitable<void> ReadBody(Peer<Stream>& peer, std::uint64_t size, std::string& body) {
-    peer.Allow(kTransferTimeout);
-    while (peer.input.size() < size) {
-      const bool more = co_await ReadSome(peer);
-      if (!more) throw std::runtime_error("the request was cut short");
-    }
-    body = peer.input.substr(0, size);
-    peer.input.erase(0, size);
-  }
-
-  /// False at the end of the stream.
-  template <class Stream>
-  awaitable<bool> ReadSome(Peer<Stream>& peer) {
+  awaitable<void> ReadSome(Peer<Stream>& peer) {
+    // A request that has begun may take its time, but not forever.
+    const bool in_request = peer.reader.InRequest();
+    peer.Allow(in_request ? kTransferTimeout : kIdleTimeout);
     asio::error_code error;
     if constexpr (std::is_same_v<Stream, Tcp::socket>) {
       // An idle connection holds no buffer until something arrives.
-      if (peer.input.empty()) {
-        peer.input.shrink_to_fit();
+      if (!in_request) {
         co_await peer.stream.async_wait(Tcp::socket::wait_read, asio::redirect_error(use_awaitable, error));
       }
     }
-    const std::size_t had = peer.input.size();
-    peer.input.resize(had + kReadSize);
-    const std::size_t count = co_await peer.stream.async_read_some(asio::buffer(peer.input.data() + had, kReadSize),
+    const std::span<char> room = peer.reader.Room();
+    // Refused for want of room.
+    if (room.empty()) co_return;
+    const std::size_t count = co_await peer.stream.async_read_some(asio::buffer(room.data(), room.size()),
                                                                    asio::redirect_error(use_awaitable, error));
-    peer.input.resize(had + count);
-    if (error == asio::error::eof || error == asio::ssl::error::stream_truncated) co_return false;
-    if (error) throw std::system_error(error);
-    peer.Allow(kTransferTimeout);
-    co_return true;
+    if (error && error != asio::error::eof && error != asio::ssl::error::stream_truncated) {
+      throw std::system_error(error);
+    }
+    peer.reader.Received(error ? 0 : count);
   }
 
   /// The pieces go out in one write.
@@ -577,23 +496,54 @@ class HttpServer::Listener {
     }
   }
 
+  /// Answers with `status`, and then drops what the client still sends for a while: a connection closed with bytes
+  /// unread is reset, and the reset can overtake the answer before the client has read it.
   template <class Stream>
   awaitable<void> Refuse(Peer<Stream>& peer, int status) {
-    co_await Write(
-        peer, fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, Reason(status)));
+    const std::string retry = status == kUnavailable ? fmt::format("Retry-After: {}\r\n", kRetryAfter) : "";
+    co_await Write(peer, fmt::format("HTTP/1.1 {} {}\r\n{}Content-Length: 0\r\nConnection: close\r\n\r\n", status,
+                                     Reason(status), retry));
+    Tcp::socket* socket = nullptr;
+    if constexpr (std::is_same_v<Stream, Tcp::socket>) {
+      socket = &peer.stream;
+    } else {
+      socket = &peer.stream.next_layer();
+    }
+    asio::error_code error;
+    socket->shutdown(Tcp::socket::shutdown_send, error);
+    peer.Allow(kLinger);
+    std::array<char, kLingerReadSize> dropped{};
+    std::size_t total = 0;
+    while (!error && total < kMaxLingerBytes) {
+      total += co_await socket->async_read_some(asio::buffer(dropped), asio::redirect_error(use_awaitable, error));
+    }
+  }
+
+  /// The largest body of a request to the route that the longest prefix picks; a path with no route takes none.
+  std::size_t BodyLimit(const Request& request) {
+    const std::lock_guard lock(mutex_);
+    const Way* way = FindWay(request.path);
+    return way ? way->max_body : 0;
+  }
+
+  /// Under the lock.
+  const Way* FindWay(const std::string& path) const {
+    const Way* found = nullptr;
+    // Of two prefixes that both fit, the longer sorts later.
+    for (const auto& [prefix, way] : routes_) {
+      if (path.starts_with(prefix)) found = &way;
+    }
+    return found;
   }
 
   Plan Admit(const Request& request) {
     const std::lock_guard lock(mutex_);
-    Keep(request);
+    if (keeps_requests_) Keep(request);
     Plan plan{.handler = [](const Request&) { return Response{.status = kNotFound}; }, .clearings = clearings_};
     if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
       plan.handler = [](const Request&) { return Response{.status = kMethodNotAllowed}; };
-    } else {
-      // Of two prefixes that both fit, the longer sorts later.
-      for (const auto& [prefix, handler] : routes_) {
-        if (request.path.starts_with(prefix)) plan.handler = handler;
-      }
+    } else if (const Way* way = FindWay(request.path)) {
+      plan.handler = way->handler;
     }
     const auto fault = std::ranges::find_if(
         faults_, [&](const Fault& f) { return f.times > 0 && host::Contains(request.path, f.path_part); });
@@ -606,23 +556,18 @@ class HttpServer::Listener {
 
   /// Under the lock.
   void Keep(const Request& request) {
-    const auto size = [](const Request& r) {
-      std::size_t bytes = r.method.size() + r.path.size() + r.query.size() + r.body.size();
-      for (const auto& [name, value] : r.headers) bytes += name.size() + value.size();
-      return bytes;
-    };
     requests_.push_back(request);
-    kept_bytes_ += size(request);
+    kept_bytes_ += MemoryOf(requests_.back());
     while (requests_.size() > kMaxKeptRequests || (requests_.size() > 1 && kept_bytes_ > kMaxKeptBytes)) {
-      kept_bytes_ -= size(requests_.front());
+      kept_bytes_ -= MemoryOf(requests_.front());
       requests_.pop_front();
     }
   }
 
-  /// Runs the handler, and sends what it gives as the request and the plan ask.
-  template <class Stream>
-  awaitable<void> Answer(Peer<Stream>& peer, const Request& request, const Plan& plan, bool keep_alive) {
+  /// Runs the handler, and makes what it gives into an answer as the request and the plan ask.
+  Outgoing Prepare(ReadEvent event, const Plan& plan) {
     using enum Fault::Kind;
+    const Request& request = event.request;
     Response response;
     try {
       response = plan.Is(ErrorStatus) ? Response{.status = plan.fault->status} : plan.handler(request);
@@ -630,24 +575,27 @@ class HttpServer::Listener {
       response = {.status = kServerError};
     }
     std::optional<Body> body;
-    try {
-      if (response.file.empty()) {
-        body.emplace(std::move(response.body));
-      } else {
-        body.emplace(Body::File{response.file});
-      }
-    } catch (const std::system_error&) {
-      // Gone since the handler looked, as in a republish.
-      response = {.status = kNotFound};
+    struct stat file_status {};
+    if (response.file.empty()) {
+      body.emplace(std::move(response.body));
+    } else if (int error = 0;
+               std::shared_ptr<const OpenFile> file = OpenRegularFile(response.file, file_status, error)) {
+      body.emplace(std::move(file));
+    } else {
+      // Gone since the handler looked, as in a republish; or there is nothing to open it with now.
+      const int status = StatusOfFailure(error);
+      response = {.status = status};
+      if (status == kUnavailable) response.headers["Retry-After"] = std::to_string(kRetryAfter);
       body.emplace(std::string());
     }
     if (plan.Is(WrongBody)) body->Garble();
 
-    // The library's own framing is chosen here: the handler may only ask for chunks.
-    const bool chunked = response.headers.erase("Transfer-Encoding") > 0;
+    // The library's own framing is chosen here: the handler may only ask for chunks, which HTTP/1.0 does not read.
+    const bool wants_chunks = response.headers.erase("Transfer-Encoding") > 0;
+    Outgoing outgoing{.chunked = wants_chunks && event.reads_chunks,
+                      .keep_alive = event.keep_alive && (!wants_chunks || event.reads_chunks)};
     // Set for a 206 only; any other answer sends its whole body.
     std::optional<Span> range;
-    bool gzip_stream = false;
     if (response.status == kOk) {
       const std::optional<std::vector<RangeBounds>> ranges =
           plan.Is(IgnoreRange) ? std::vector<RangeBounds>() : ParseRanges(request.Header("Range"));
@@ -665,72 +613,82 @@ class HttpServer::Listener {
           body.emplace(std::string());
         }
       } else if (!response.headers.contains("Content-Encoding") &&
-                 host::Contains(request.Header("Accept-Encoding"), "gzip") && GzipPays(*body)) {
-        response.headers["Content-Encoding"] = "gzip";
-        if (body->IsFile()) {
-          gzip_stream = true;
-        } else {
-          std::string buffer;
+                 host::Contains(request.Header("Accept-Encoding"), "gzip")) {
+        std::string buffer;
+        if (!body->IsFile() && GzipPays(body->Read(0, kGzipSampleSize, buffer))) {
           body.emplace(host::Gzip(body->Read(0, body->Size(), buffer)));
+          response.headers["Content-Encoding"] = "gzip";
+        } else if (body->IsFile() && !body->Garbled()) {
+          // A file is compressed once for each of its versions, and goes as it is until then.
+          if (std::shared_ptr<const OpenFile> copy = copies_.Find(response.file, file_status)) {
+            body.emplace(std::move(copy));
+            response.headers["Content-Encoding"] = "gzip";
+          }
         }
       }
     }
-    const std::uint64_t first = range ? range->first : 0;
-    const std::uint64_t size = range ? range->last - range->first + 1 : body->Size();
+    outgoing.first = range ? range->first : 0;
+    outgoing.size = range ? range->last - range->first + 1 : body->Size();
 
-    std::string head = fmt::format("HTTP/1.1 {} {}\r\n", response.status, Reason(response.status));
+    std::string& head = outgoing.head;
+    head = fmt::format("HTTP/1.1 {} {}\r\n", response.status, Reason(response.status));
     if (!response.headers.contains("Content-Type")) response.headers["Content-Type"] = kContentType;
     for (const auto& [name, value] : response.headers) head += fmt::format("{}: {}\r\n", name, value);
-    const bool framed = chunked || gzip_stream;
-    head += framed ? "Transfer-Encoding: chunked\r\n" : fmt::format("Content-Length: {}\r\n", size);
-    head += keep_alive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    if (request.method == "HEAD") {
-      // The head that a GET would have, and no body, which the client is not reading.
-      co_await Write(peer, head);
-      co_return;
+    if (outgoing.chunked) {
+      head += "Transfer-Encoding: chunked\r\n";
+    } else if (!wants_chunks) {
+      head += fmt::format("Content-Length: {}\r\n", outgoing.size);
     }
-    if (!framed && !body->IsFile() && !plan.SendsHalf()) {
-      // Most answers are small, and go out with their head.
-      std::string unused;
-      co_await Write(peer, head, body->Read(first, size, unused));
-      co_return;
-    }
-    co_await Write(peer, head);
-    co_await SendBody(peer, *body, first, size, framed, gzip_stream, plan);
+    // Otherwise the body ends with the connection.
+    head += outgoing.keep_alive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+    // The head that a GET would have, and no body, which the client is not reading.
+    if (request.method != "HEAD") outgoing.body = std::move(body);
+    return outgoing;
   }
 
-  /// Sends `size` bytes of the body from `first`, with the halves that a fault asks for: half of them as they are read,
-  /// which for gzip is half of the file.
+  template <class Stream>
+  awaitable<void> Send(Peer<Stream>& peer, const Outgoing& outgoing, const Plan& plan) {
+    if (!outgoing.body) {
+      co_await Write(peer, outgoing.head);
+      co_return;
+    }
+    const Body& body = *outgoing.body;
+    std::string buffer;
+    if (outgoing.chunked || plan.SendsHalf()) {
+      co_await Write(peer, outgoing.head);
+      co_await SendBody(peer, body, outgoing.first, outgoing.size, outgoing.chunked, plan, buffer);
+      co_return;
+    }
+    // Most answers are small, and go out whole with their head; a large one's first block goes with it.
+    const std::size_t count = std::min<std::uint64_t>(kBlockSize, outgoing.size);
+    const std::string_view start = body.Read(outgoing.first, count, buffer);
+    if (start.size() < count) throw std::runtime_error("the file was cut short");
+    co_await Write(peer, outgoing.head, start);
+    co_await SendBody(peer, body, outgoing.first + count, outgoing.size - count, false, plan, buffer);
+  }
+
+  /// Sends `size` bytes of the body from `first`, with the halves that a fault asks for, reading a file into `buffer`.
   template <class Stream>
   awaitable<void> SendBody(Peer<Stream>& peer, const Body& body, std::uint64_t first, std::uint64_t size, bool chunked,
-                           bool gzip, const Plan& plan) {
+                           const Plan& plan, std::string& buffer) {
     std::optional<std::uint64_t> halfway;
     if (plan.SendsHalf() && size > 0) halfway = size / 2;
-    std::optional<host::GzipStream> compressor;
-    if (gzip) compressor.emplace();
-    std::string buffer;
 
     std::uint64_t sent = 0;
     while (sent < size) {
       if (halfway == sent) {
-        if (compressor) co_await SendPiece(peer, compressor->Add({}, host::GzipStream::Flush::Sync), chunked);
         if (plan.Is(Fault::Kind::CutBody)) throw std::runtime_error("cut by a fault");
         co_await AwaitClearing(peer, plan);
         halfway.reset();
       }
       std::size_t count = std::min<std::uint64_t>(kBlockSize, size - sent);
       if (halfway) count = std::min<std::uint64_t>(count, *halfway - sent);
-      std::string_view piece = body.Read(first + sent, count, buffer);
+      const std::string_view piece = body.Read(first + sent, count, buffer);
       // The file was cut shorter since it was opened: the length that was announced can no longer be kept to.
       if (piece.empty()) throw std::runtime_error("the file was cut short");
       sent += piece.size();
-      if (compressor) {
-        co_await SendPiece(peer, compressor->Add(piece), chunked);
-      } else {
-        co_await SendPiece(peer, piece, chunked);
-      }
+      co_await SendPiece(peer, piece, chunked);
     }
-    if (compressor) co_await SendPiece(peer, compressor->Add({}, host::GzipStream::Flush::Finish), chunked);
     if (chunked) co_await Write(peer, "0\r\n\r\n");
   }
 
@@ -749,13 +707,16 @@ class HttpServer::Listener {
   }
 
   std::optional<asio::ssl::context> tls_;
+  const bool keeps_requests_;
+  ReadBudget budget_{kMaxUnfinishedBytes};
+  GzipCopies copies_;
   std::vector<std::unique_ptr<asio::io_context>> contexts_;
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards_;
   std::optional<Tcp::acceptor> acceptor_;
   std::vector<std::thread> threads_;
 
   std::mutex mutex_;
-  std::map<std::string, Handler> routes_;
+  std::map<std::string, Way> routes_;
   std::vector<Fault> faults_;
   int clearings_ = 0;
   std::vector<asio::steady_timer*> stalled_;
@@ -763,13 +724,8 @@ class HttpServer::Listener {
   std::size_t kept_bytes_ = 0;
 };
 
-std::string Request::Header(std::string_view name) const {
-  const auto found = headers.find(host::ToLower(name));
-  return found == headers.end() ? "" : found->second;
-}
-
-HttpServer::HttpServer(const std::optional<Certificate>& certificate)
-    : listener_(std::make_unique<Listener>(certificate)) {}
+HttpServer::HttpServer(const std::optional<Certificate>& certificate, Log log)
+    : listener_(std::make_unique<Listener>(certificate, log)) {}
 
 HttpServer::~HttpServer() = default;
 
@@ -777,7 +733,9 @@ int HttpServer::Port() const { return listener_->port; }
 std::string HttpServer::Host() const { return fmt::format("127.0.0.1:{}", Port()); }
 std::string HttpServer::Url() const { return fmt::format("{}://{}/", listener_->scheme, Host()); }
 
-void HttpServer::Route(std::string prefix, Handler handler) { listener_->Route(std::move(prefix), std::move(handler)); }
+void HttpServer::Route(std::string prefix, Handler handler, std::size_t max_body) {
+  listener_->Route(std::move(prefix), std::move(handler), max_body);
+}
 void HttpServer::Inject(Fault fault) { listener_->Inject(std::move(fault)); }
 void HttpServer::ClearFaults() { listener_->ClearFaults(); }
 std::vector<Request> HttpServer::TakeRequests() { return listener_->TakeRequests(); }
@@ -786,9 +744,9 @@ HttpServer::Handler ServeFolder(std::string folder) {
   return [folder = std::move(folder)](const Request& request) -> Response {
     const std::string relative =
         request.path.substr(std::min(request.path.find_first_not_of('/'), request.path.size()));
-    const std::string file = folder + "/" + relative;
-    if (!host::StaysInside(relative) || !host::FileExists(file)) return {.status = kNotFound};
-    return {.file = file};
+    // Whether the file is there is seen when it is opened, where a lack of descriptors is told from it.
+    if (!host::StaysInside(relative)) return {.status = kNotFound};
+    return {.file = folder + "/" + relative};
   };
 }
 

@@ -10,24 +10,9 @@
 #include <vector>
 
 #include "services/certificate.h"
+#include "services/request_reader.h"
 
 namespace services {
-
-struct Request {
-  /// The value of that header, whatever its letter case; empty when there is none.
-  std::string Header(std::string_view name) const;
-
-  std::string method;
-  /// Decoded, without the query.
-  std::string path;
-  /// As it was sent, without the "?".
-  std::string query;
-  /// The names are in lower case.
-  std::map<std::string, std::string> headers;
-  std::string body;
-  /// The same for all the requests of one connection.
-  int client_port = 0;
-};
 
 struct Response {
   int status = 200;
@@ -35,7 +20,8 @@ struct Response {
   std::string body;
   std::map<std::string, std::string> headers;
   /// The body is this file's content, opened when the answer is sent and read as it goes out, so that a large one is
-  /// never held. One that cannot be opened by then gives status 404.
+  /// never held. One that is not there by then gives status 404, one that cannot be read 403, and one that cannot be
+  /// opened for want of descriptors or memory 503, with a "Retry-After".
   std::string file;
 };
 
@@ -65,19 +51,27 @@ struct Fault {
 
 /// An HTTP or HTTPS server on a free loopback port. It listens from its construction to its destruction, needs no
 /// world, and any thread may call it. It applies ranges and gzip to the answers of status 200, as the request asks,
-/// gzip only where it makes the body smaller, and leaves an answer that names its own encoding as it is.
+/// gzip only where it makes the body smaller, and leaves an answer that names its own encoding as it is. A file is
+/// compressed once for each of its versions, off the connections' threads, and goes as it is until then.
 ///
 /// A few threads serve every connection between them, each waiting for many at once, so that idle kept-alive
-/// connections cost no thread and starve no other. A request's head and body are bounded; a connection that makes no
-/// progress for a while is closed.
+/// connections cost no thread and starve no other. A request's head and body are bounded, and so is what the
+/// unfinished requests of all the connections hold together: beyond that, a request is refused with 503. A connection
+/// that makes no progress for a while is closed.
 class HttpServer {
  public:
   /// Runs on the server's threads, several at a time. What it throws becomes status 500. It holds up the other
   /// connections of its thread while it runs, and so should not wait for long.
   using Handler = std::function<Response(const Request&)>;
 
+  /// Whether the server keeps the requests that arrive for `TakeRequests`.
+  enum class Log { Kept, None };
+
+  /// The largest body that a route takes unless it says otherwise.
+  static constexpr std::size_t kMaxBody = 1 << 20;
+
   /// HTTPS when it is given a certificate. Throws `std::runtime_error` when it cannot listen.
-  explicit HttpServer(const std::optional<Certificate>& certificate = std::nullopt);
+  explicit HttpServer(const std::optional<Certificate>& certificate = std::nullopt, Log log = Log::Kept);
   ~HttpServer();
 
   int Port() const;
@@ -87,15 +81,17 @@ class HttpServer {
   std::string Url() const;
 
   /// Answers the GETs, HEADs and POSTs whose path begins with `prefix`; a HEAD gets the head that a GET would, without
-  /// the body. The longest prefix wins; an equal one is replaced.
-  void Route(std::string prefix, Handler handler);
+  /// the body. The longest prefix wins; an equal one is replaced. A request with a body larger than `max_body` is
+  /// refused with 413 before the body is read.
+  void Route(std::string prefix, Handler handler, std::size_t max_body = kMaxBody);
 
   /// The first fault that fits a request strikes it.
   void Inject(Fault fault);
   /// Also ends the stalls.
   void ClearFaults();
 
-  /// What has arrived since the last call, oldest first. Only the latest ten thousand are kept.
+  /// What has arrived since the last call, oldest first: none unless the log is kept. Only the latest ten thousand are
+  /// kept, and only as many as 32 MB holds.
   std::vector<Request> TakeRequests();
 
  private:

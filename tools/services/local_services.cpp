@@ -17,6 +17,10 @@ namespace {
 constexpr const char* kIndexKeys[] = {"AssetIndexMd5", "AssetIndexSize", "LuaIndexMd5", "LuaIndexSize"};
 constexpr const char* kIndexLabel = "Android";
 
+HttpServer::Log Log(const LocalServices::Options& options) {
+  return options.keep_requests ? HttpServer::Log::Kept : HttpServer::Log::None;
+}
+
 /// The packer's summary of the published indices.
 std::string ReleaseFile(const LocalServices::Options& options) { return options.published_folder + "/release.json"; }
 
@@ -69,11 +73,16 @@ LocalServices::LocalServices(Options given)
     : options(std::move(given)),
       certificate(Certificate::In(std::filesystem::absolute(options.state_folder))),
       server_list(options.app_id),
-      api(certificate),
-      content(options.secure_content ? std::optional(certificate) : std::nullopt) {
-  api.Route(ServerListService::kPath, [this](const Request& request) { return server_list.Answer(request); });
-  api.Route(TranslationService::kPath, [this](const Request& request) { return translation.Answer(request); });
-  content.Route("/", ServeFolder(options.published_folder));
+      api(certificate, Log(options)),
+      content(options.secure_content ? std::optional(certificate) : std::nullopt, Log(options)) {
+  // Each route takes no larger a body than its handler reads: the server list reads its query, the content server
+  // nothing.
+  api.Route(
+      ServerListService::kPath, [this](const Request& request) { return server_list.Answer(request); }, 0);
+  api.Route(
+      TranslationService::kPath, [this](const Request& request) { return translation.Answer(request); },
+      TranslationService::kMaxFormSize);
+  content.Route("/", ServeFolder(options.published_folder), 0);
   Offer({});
 }
 

@@ -26,6 +26,8 @@ class LocalServices {
     std::string app_id = "271828182845";
     /// Serves the content over HTTPS, as the hot fixes prefer.
     bool secure_content = false;
+    /// Whether `api` and `content` keep the requests that arrive, for tests that take them.
+    bool keep_requests = true;
   };
 
   /// Throws `std::exception`.

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include "host/base/files.h"
 #include "host/base/folder_lock.h"
@@ -34,6 +35,14 @@ host::FolderLock LockState(const std::string& folder) {
         "the state folder {} is in use by another palemoor-services; stop it, or give another --state", folder));
   }
   return std::move(*lock);
+}
+
+/// As servers do: the soft limit is only a default, and a busy moment's connections may need more descriptors.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 /// Blocked before any thread starts, so that all inherit the mask and only `sigwait` sees them.
@@ -70,7 +79,9 @@ void Serve(const services::LocalServices::Options& options, const services::Serv
 int main(int argc, char** argv) {
   // A write beyond the file-size limit then fails as on a full disk, instead of ending the process.
   std::signal(SIGXFSZ, SIG_IGN);
-  services::LocalServices::Options options;
+  RaiseDescriptorLimit();
+  // Nothing here reads the requests that arrive.
+  services::LocalServices::Options options{.keep_requests = false};
   std::string config_file;
   std::vector<std::pair<std::string, std::string>> changes;
 

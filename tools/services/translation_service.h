@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "services/http_server.h"
@@ -12,6 +13,8 @@ namespace services {
 ///     {"errorCode": 0, "translation": {"source": "fr", "target": "en", "sourceText": "...", "targetText": "..."}}
 struct TranslationService {
   static constexpr const char* kPath = "/api/v2/translate";
+  /// A chat line and its few fields, percent-encoded, with room to spare.
+  static constexpr std::size_t kMaxFormSize = 64 * 1024;
 
   Response Answer(const Request& request) const;
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <random>
+#include <thread>
 
-#include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "host/base/files.h"
@@ -14,6 +14,7 @@
 #include "host/io/gzip.h"
 #include "host/io/url.h"
 #include "support/client_process.h"
+#include "support/raw_http.h"
 
 namespace {
 
@@ -21,82 +22,28 @@ using testing::HasSubstr;
 
 constexpr std::size_t kMegabyte = 1 << 20;
 
-/// A connected loopback socket, closed with this object.
-class Connection {
- public:
-  explicit Connection(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-      throw std::system_error(errno, std::generic_category(), "cannot connect");
-    }
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-  ~Connection() { ::close(socket_); }
-
-  void Send(std::string_view bytes) const {
-    while (!bytes.empty()) {
-      const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      if (sent <= 0) return;
-      bytes.remove_prefix(sent);
-    }
-  }
-
-  /// Everything until the server hangs up.
-  std::string ReadAll() const {
-    std::string received;
-    char buffer[64 * 1024];
-    ssize_t count = 0;
-    while ((count = ::recv(socket_, buffer, sizeof buffer, 0)) > 0) received.append(buffer, count);
-    return received;
-  }
-
- private:
-  int socket_;
-};
-
-struct Answer {
-  std::string Header(const std::string& name) const {
-    const auto found = headers.find(name);
-    return found == headers.end() ? "" : found->second;
-  }
-
-  int status = 0;
-  /// The names are in lower case.
-  std::map<std::string, std::string> headers;
-  /// Without the chunks' framing.
-  std::string body;
-};
-
-Answer Parse(const std::string& received) {
-  const std::size_t end = received.find("\r\n\r\n");
-  if (end == std::string::npos) return {};
-  Answer answer;
-  const std::vector<std::string_view> lines = host::Split(std::string_view(received).substr(0, end), "\r\n");
-  answer.status = host::ParseInt(host::Split(lines.front(), ' ').at(1)).value_or(0);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::size_t colon = lines[i].find(':');
-    answer.headers[host::ToLower(lines[i].substr(0, colon))] = std::string(lines[i].substr(colon + 2));
-  }
-  std::string_view body = std::string_view(received).substr(end + 4);
-  if (answer.Header("transfer-encoding") != "chunked") {
-    answer.body = body;
-    return answer;
-  }
-  while (!body.empty()) {
-    const std::size_t line_end = body.find("\r\n");
-    const std::size_t size = std::stoul(std::string(body.substr(0, line_end)), nullptr, 16);
-    answer.body += body.substr(line_end + 2, size);
-    body.remove_prefix(std::min(body.size(), line_end + 2 + size + 2));
-  }
-  return answer;
-}
+using test::Answer;
+using test::Connection;
+using test::Parse;
 
 /// One GET on a connection of its own, with these header lines.
 Answer Get(int port, const std::string& target, const std::string& headers = "") {
   const Connection connection(port);
   connection.Send("GET " + target + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n" + headers + "\r\n");
   return Parse(connection.ReadAll());
+}
+
+/// Whether the server comes to send that file with gzip, which it does once it has compressed it on its own time.
+bool AwaitGzipCopy(int port, const std::string& target) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    const Connection connection(port);
+    connection.Send("HEAD " + target +
+                    " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nAccept-Encoding: gzip\r\n\r\n");
+    if (Parse(connection.ReadAll()).Header("content-encoding") == "gzip") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }
 
 std::string Noise(std::size_t size) {
@@ -106,9 +53,16 @@ std::string Noise(std::size_t size) {
   return bytes;
 }
 
+/// The largest body of the fixture's form route.
+constexpr std::size_t kFormSize = 16;
+
 class HttpServerTest : public testing::Test {
  protected:
-  HttpServerTest() { server.Route("/", services::ServeFolder(folder / "published")); }
+  HttpServerTest() {
+    server.Route("/", services::ServeFolder(folder / "published"));
+    server.Route(
+        "/form/", [](const services::Request& request) { return services::Response{.body = request.body}; }, kFormSize);
+  }
 
   const test::TempFolder folder;
   services::HttpServer server;
@@ -120,6 +74,7 @@ TEST_F(HttpServerTest, FilesAreServedWithTheirRangesAndGzipOnlyWhereItPays) {
   host::WriteFile(folder / "published/text.txt", text);
   host::WriteFile(folder / "published/Main.bundle", noise);
   const std::string gzip = "Accept-Encoding: gzip, deflate\r\n";
+  ASSERT_TRUE(AwaitGzipCopy(server.Port(), "/text.txt"));
 
   struct Case {
     std::string target;
@@ -196,6 +151,11 @@ TEST_F(HttpServerTest, RequestsBeyondTheBoundsAreRefusedWithoutReadingThem) {
       {"POST / HTTP/1.1\r\nHost: localhost\r\nContent-Length: 12x\r\n\r\n", 400},
       {"GET / HTTP/1.1\r\nHost: localhost\r\n Folded: line\r\n\r\n", 400},
       {"GET / HTTP/2.0\r\n\r\n", 505},
+      // A route takes no larger a body than it says.
+      {"POST /form/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: 17\r\n\r\n", 413},
+      // Two lengths, or a CR that one reader takes for a line's end and another does not, let one request hide another.
+      {"POST /form/ HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 12\r\n\r\nGET / HTTP/1.1\r\n\r\n", 400},
+      {"GET / HTTP/1.1\r\nHost: localhost\rX-Hidden: 1\r\n\r\n", 400},
   };
   for (const auto& [request, status] : cases) {
     const Connection connection(server.Port());
@@ -204,6 +164,139 @@ TEST_F(HttpServerTest, RequestsBeyondTheBoundsAreRefusedWithoutReadingThem) {
     EXPECT_EQ(answer.status, status) << request.substr(0, 60);
     EXPECT_EQ(answer.Header("connection"), "close") << request.substr(0, 60);
   }
+}
+
+TEST_F(HttpServerTest, ARouteTakesABodyUpToItsLimit) {
+  const Connection connection(server.Port());
+  const std::string body(kFormSize, 'f');
+  connection.Send(
+      fmt::format("POST /form/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                  body.size(), body));
+  EXPECT_EQ(Parse(connection.ReadAll()).body, body);
+}
+
+/// The requests that have arrived are kept only where they are asked for, and then by what they cost: thousands of
+/// short headers cost many times their bytes.
+TEST_F(HttpServerTest, TheRequestLogIsKeptOnlyWhereAskedForAndBoundedByWhatItsEntriesCost) {
+  constexpr int kRequests = 100;
+  constexpr int kHeaders = 7900;
+  host::WriteFile(folder / "published/a.txt", "a");
+  std::string headers;
+  for (int i = 0; i < kHeaders; ++i) headers += fmt::format("h{}:\r\n", i);
+  services::HttpServer unlogged(std::nullopt, services::HttpServer::Log::None);
+  unlogged.Route("/", services::ServeFolder(folder / "published"));
+
+  for (services::HttpServer* const each : {&server, &unlogged}) {
+    Connection connection(each->Port());
+    for (int i = 0; i < kRequests; ++i) {
+      connection.Send(fmt::format("GET /a.txt?{} HTTP/1.1\r\nHost: localhost\r\n{}\r\n", i, headers));
+      const std::optional<Answer> answer = connection.AwaitAnswer(std::chrono::seconds(30));
+      ASSERT_TRUE(answer && answer->status == 200) << i;
+    }
+  }
+  EXPECT_THAT(unlogged.TakeRequests(), testing::IsEmpty());
+  const std::vector<services::Request> kept = server.TakeRequests();
+  ASSERT_THAT(kept, testing::Not(testing::IsEmpty()));
+  EXPECT_LT(kept.size(), kRequests);
+  // The oldest make way.
+  EXPECT_EQ(kept.back().query, std::to_string(kRequests - 1));
+  EXPECT_EQ(kept.back().headers.size(), kHeaders + 1);
+}
+
+TEST_F(HttpServerTest, AnAnswerInChunksReachesHttp10WithoutThemAndEndsWithTheConnection) {
+  server.Route("/chunks", [](const services::Request&) {
+    return services::Response{.body = "in pieces", .headers = {{"Transfer-Encoding", "chunked"}}};
+  });
+  struct Case {
+    std::string version;
+    std::string framing;
+    std::string connection;
+  };
+  const Case cases[] = {{"HTTP/1.1", "chunked", "keep-alive"}, {"HTTP/1.0", "", "close"}};
+  for (const Case& row : cases) {
+    Connection connection(server.Port());
+    connection.Send("GET /chunks " + row.version + "\r\nHost: localhost\r\nConnection: keep-alive\r\n\r\n");
+    const std::optional<Answer> answer = connection.AwaitAnswer(std::chrono::seconds(10));
+    ASSERT_TRUE(answer) << row.version;
+    EXPECT_EQ(answer->Header("transfer-encoding"), row.framing) << row.version;
+    EXPECT_EQ(answer->Header("content-length"), "") << row.version;
+    EXPECT_EQ(answer->Header("connection"), row.connection) << row.version;
+    EXPECT_EQ(answer->body, "in pieces") << row.version;
+  }
+}
+
+/// Unfinished heads that together go beyond what the server's readers may hold are refused, and say when to try
+/// again, while a small new request goes through.
+TEST_F(HttpServerTest, UnfinishedHeadsBeyondWhatAllMayHoldAreRefusedWhileANewRequestGoesThrough) {
+  constexpr int kHeads = 400;
+  constexpr std::size_t kHeadSize = 60 * 1024;
+  host::WriteFile(folder / "published/a.txt", "a");
+  const std::string head = "GET /a.txt HTTP/1.1\r\nHost: localhost\r\nX-Filler: " + std::string(kHeadSize, 'x');
+  std::vector<Connection> held = test::Connect(server.Port(), kHeads);
+  test::SendAsTaken(held, std::vector<std::string_view>(kHeads, head), std::chrono::seconds(2));
+
+  EXPECT_EQ(Get(server.Port(), "/a.txt").body, "a");
+  int refused = 0;
+  for (Connection& connection : held) {
+    const std::optional<Answer> answer = connection.AwaitAnswer(std::chrono::milliseconds(1));
+    if (!answer) continue;
+    EXPECT_EQ(answer->status, 503);
+    EXPECT_EQ(answer->Header("retry-after"), "1");
+    ++refused;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_LT(refused, kHeads);
+}
+
+/// A file goes with gzip from a copy that is made once, with its length, and a file that changes is never sent from
+/// the copy of what it was.
+TEST_F(HttpServerTest, GzipOfAFileComesWithItsLengthAndFollowsTheFileWhenItChanges) {
+  const std::string path = folder / "published/text.txt";
+  for (const char* const line : {"first text\n", "other text\n"}) {
+    std::string text;
+    while (text.size() < 100'000) text += line;
+    host::WriteFile(path, text);
+    const Answer before = Get(server.Port(), "/text.txt", "Accept-Encoding: gzip\r\n");
+    const bool gzipped = before.Header("content-encoding") == "gzip";
+    EXPECT_TRUE((gzipped ? host::Gunzip(before.body, kMegabyte) : before.body) == text) << line;
+
+    ASSERT_TRUE(AwaitGzipCopy(server.Port(), "/text.txt")) << line;
+    const Answer after = Get(server.Port(), "/text.txt", "Accept-Encoding: gzip\r\n");
+    EXPECT_EQ(after.Header("transfer-encoding"), "") << line;
+    EXPECT_EQ(after.Header("content-length"), std::to_string(after.body.size())) << line;
+    EXPECT_TRUE(host::Gunzip(after.body, kMegabyte) == text) << line;
+  }
+}
+
+/// A file that cannot be opened for want of descriptors is not missing: the client is told to try again.
+TEST_F(HttpServerTest, AFileThatCannotBeOpenedForWantOfDescriptorsIsNotCalledMissing) {
+  host::WriteFile(folder / "published/a.txt", "a");
+  const std::string request = "GET /a.txt HTTP/1.1\r\nHost: localhost\r\n\r\n";
+  Connection kept(server.Port());
+  kept.Send(request);
+  ASSERT_EQ(kept.AwaitAnswer(std::chrono::seconds(10)).value_or(Answer()).status, 200);
+
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  // No descriptor is left below the limit, for the moment of one request. The sanitizers check a virtual call with a
+  // descriptor of their own, so none is made until they are back.
+  struct Taken {
+    ~Taken() {
+      for (const int descriptor : descriptors) ::close(descriptor);
+      ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const rlimit limit;
+    std::vector<int> descriptors;
+  } taken{limit};
+  rlimit lowered = limit;
+  lowered.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 4096);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  for (int descriptor = 0; (descriptor = ::dup(kept.Descriptor())) >= 0;) taken.descriptors.push_back(descriptor);
+  kept.Send(request);
+  const std::optional<Answer> answer = kept.AwaitAnswer(std::chrono::seconds(10));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 503);
+  EXPECT_EQ(answer->Header("retry-after"), "1");
 }
 
 int ThreadsOfThisProcess() {
@@ -248,6 +341,7 @@ TEST(ServicesMemoryTest, TheServicesServeALargeFileWithoutHoldingIt) {
   const std::size_t at = output.find("content         http://127.0.0.1:") + 33;
   const int port = std::stoi(output.substr(at));
   const double at_rest = services.PeakMegabytes();
+  ASSERT_TRUE(AwaitGzipCopy(port, "/large.txt"));
 
   const std::string requests[] = {"", "Range: bytes=1000-1099\r\n", "Accept-Encoding: gzip\r\n"};
   std::vector<std::unique_ptr<Connection>> connections;
