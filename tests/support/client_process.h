@@ -52,9 +52,6 @@ class Process {
   void LimitFileSize(std::optional<std::size_t> bytes) const;
   Outcome Wait();
 
-  /// Its process id, until it has been waited for.
-  int Id() const { return pid_; }
-
  private:
   const TempFolder folder_;
   int pid_ = 0;
