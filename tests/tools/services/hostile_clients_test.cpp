@@ -194,10 +194,6 @@ TEST_F(HostileClientsTest, AFileIsNotCalledMissingWhileTheServicesLackDescriptor
   constexpr int kCrowd = 1100;
   // What the services may keep in reserve, and so never be seen to use.
   constexpr std::size_t kSpare = 16;
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "The undefined-behaviour checker needs descriptors of its own to check a virtual call, and without "
-                  "them reports a sound one as undefined";
-#endif
   Start({"/usr/bin/prlimit", fmt::format("--nofile={}:{}", kHardLimit / 2, kHardLimit), "--"});
   EXPECT_EQ(services->DescriptorLimit(), kHardLimit);
 
