@@ -231,10 +231,12 @@ std::string ReadRequests(std::string_view stream, std::size_t piece, std::size_t
   constexpr std::size_t kMaxBody = 1024;
   constexpr std::uint64_t kFileSize = 1000;
   using Kind = services::ReadEvent::Kind;
+  constexpr std::size_t kAllowances = services::RequestReader::kAllowance;
+  services::ReadBudget allowances(kAllowances);
   services::ReadBudget budget(budget_bytes);
   std::string transcript;
   {
-    services::RequestReader reader(1, budget, [](const services::Request&) { return kMaxBody; });
+    services::RequestReader reader(1, allowances, budget, [](const services::Request&) { return kMaxBody; });
     for (bool open = true; open;) {
       services::ReadEvent event = reader.Next();
       if (event.kind == Kind::NeedMore) {
@@ -260,7 +262,7 @@ std::string ReadRequests(std::string_view stream, std::size_t piece, std::size_t
       }
     }
   }
-  if (budget.Taken() != 0) std::abort();
+  if (allowances.Taken() != 0 || budget.Taken() != 0) std::abort();
   return transcript;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <deque>
@@ -49,6 +50,15 @@ constexpr std::size_t kMaxKeptBytes = 32 << 20;
 /// What the unfinished requests of all the connections may hold beyond each one's allowance: a few of the largest
 /// bodies at once, and a crowd of slow heads cannot make the server large.
 constexpr std::size_t kMaxUnfinishedBytes = 16 << 20;
+/// What the allowances of all the connections' unfinished requests may hold together: thousands of small requests at
+/// once. Beyond it, as beyond the other, a request is refused with 503 for a while.
+constexpr std::size_t kMaxAllowanceBytes = 16 << 20;
+/// The connections that a server holds at once; more wait to be accepted. Each that is idle holds about 2 KB.
+constexpr int kMaxConnections = 10000;
+/// The encrypted connections that a server holds the state of at once; more wait for a place once they have sent
+/// something, and are closed when none comes in time. Each holds about 100 KB of buffers and handshake, which a
+/// connection that has sent nothing does not take yet.
+constexpr int kMaxTlsStreams = 128;
 /// What one answer holds of its body at a time.
 constexpr std::size_t kBlockSize = 32 * 1024;
 /// A kept-alive connection without a new request is closed after this, as is a handshake that does not finish.
@@ -232,10 +242,41 @@ struct Outgoing {
 };
 
 /// One connection: its stream, and a watchdog that closes it when it makes no progress. It lives on one thread.
+/// A count of things that a server holds at once, and one place among them for as long as it lives.
+class Place {
+ public:
+  /// None when `count` has reached `most`.
+  static std::optional<Place> In(std::atomic<int>& count, int most) {
+    int now = count.load();
+    do {
+      if (now >= most) return std::nullopt;
+    } while (!count.compare_exchange_weak(now, now + 1));
+    return Place(count);
+  }
+
+  Place(Place&& other) noexcept : count_(std::exchange(other.count_, nullptr)) {}
+  Place& operator=(Place&& other) noexcept {
+    std::swap(count_, other.count_);
+    return *this;
+  }
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+  ~Place() {
+    if (count_) --*count_;
+  }
+
+ private:
+  explicit Place(std::atomic<int>& count) : count_(&count) {}
+
+  std::atomic<int>* count_;
+};
+
 template <class Stream>
 struct Peer {
-  Peer(Stream given, int port, ReadBudget& budget, RequestReader::BodyLimit body_limit)
-      : stream(std::move(given)), watchdog(stream.get_executor()), reader(port, budget, std::move(body_limit)) {}
+  Peer(Stream given, int port, ReadBudget& allowances, ReadBudget& budget, RequestReader::BodyLimit body_limit)
+      : stream(std::move(given)),
+        watchdog(stream.get_executor()),
+        reader(port, allowances, budget, std::move(body_limit)) {}
 
   /// From now on, the connection closes when `timeout` passes before the next call.
   void Allow(Clock::duration timeout) { Until(Clock::now() + timeout); }
@@ -376,6 +417,13 @@ class HttpServer::Listener {
     asio::steady_timer pause(co_await asio::this_coro::executor);
     while (acceptor_->is_open()) {
       asio::error_code error;
+      // At the most, the connections that come wait in the queue until some have gone.
+      std::optional<Place> place = Place::In(connections_, kMaxConnections);
+      if (!place) {
+        pause.expires_after(kAcceptPause);
+        co_await pause.async_wait(asio::redirect_error(use_awaitable, error));
+        continue;
+      }
       Tcp::socket socket =
           co_await acceptor_->async_accept(*contexts_[next], asio::redirect_error(use_awaitable, error));
       if (error == asio::error::operation_aborted) break;
@@ -397,21 +445,44 @@ class HttpServer::Listener {
       socket.set_option(asio::socket_base::send_buffer_size(kSendBufferSize), error);
       const int client_port = socket.remote_endpoint(error).port();
       const auto executor = socket.get_executor();
-      const auto body_limit = [this](const Request& request) { return BodyLimit(request); };
+      const auto peer =
+          std::make_shared<Peer<Tcp::socket>>(std::move(socket), client_port, allowances_, budget_, BodyLimits());
       if (tls_) {
-        using TlsStream = asio::ssl::stream<Tcp::socket>;
-        const auto peer =
-            std::make_shared<Peer<TlsStream>>(TlsStream(std::move(socket), *tls_), client_port, budget_, body_limit);
-        asio::co_spawn(executor, Serve(peer), asio::detached);
+        asio::co_spawn(executor, ServeEncrypted(peer, std::move(*place)), asio::detached);
       } else {
-        const auto peer = std::make_shared<Peer<Tcp::socket>>(std::move(socket), client_port, budget_, body_limit);
-        asio::co_spawn(executor, Serve(peer), asio::detached);
+        asio::co_spawn(executor, Serve(peer, std::move(*place)), asio::detached);
       }
     }
   }
 
+  /// Waits, without the state of an encrypted stream, until the client sends something and a place among the
+  /// encrypted streams is free, and then serves it.
+  awaitable<void> ServeEncrypted(std::shared_ptr<Peer<Tcp::socket>> waiting, Place connection) {
+    using TlsStream = asio::ssl::stream<Tcp::socket>;
+    Peer<Tcp::socket>::Watch(waiting);
+    asio::error_code error;
+    co_await waiting->stream.async_wait(Tcp::socket::wait_read, asio::redirect_error(use_awaitable, error));
+    asio::steady_timer pause(waiting->stream.get_executor());
+    std::optional<Place> encrypted;
+    while (!error && !waiting->closed && !(encrypted = Place::In(tls_streams_, kMaxTlsStreams))) {
+      pause.expires_after(kAcceptPause);
+      co_await pause.async_wait(asio::redirect_error(use_awaitable, error));
+    }
+    // The watchdog closes a connection that waits beyond its idle time.
+    if (error || waiting->closed) {
+      waiting->Close();
+      co_return;
+    }
+    // Its socket goes on into the encrypted stream, and its watchdog stops.
+    waiting->closed = true;
+    waiting->watchdog.cancel();
+    const auto peer = std::make_shared<Peer<TlsStream>>(
+        TlsStream(std::move(waiting->stream), *tls_), waiting->reader.ClientPort(), allowances_, budget_, BodyLimits());
+    co_await Serve(peer, std::move(connection));
+  }
+
   template <class Stream>
-  awaitable<void> Serve(std::shared_ptr<Peer<Stream>> peer) {
+  awaitable<void> Serve(std::shared_ptr<Peer<Stream>> peer, [[maybe_unused]] Place connection) {
     Peer<Stream>::Watch(peer);
     try {
       if constexpr (!std::is_same_v<Stream, Tcp::socket>) {
@@ -460,10 +531,9 @@ class HttpServer::Listener {
     peer.Allow(in_request ? kTransferTimeout : kIdleTimeout);
     asio::error_code error;
     if constexpr (std::is_same_v<Stream, Tcp::socket>) {
-      // An idle connection holds no buffer until something arrives.
-      if (!in_request) {
-        co_await peer.stream.async_wait(Tcp::socket::wait_read, asio::redirect_error(use_awaitable, error));
-      }
+      // A connection holds no room for more than has come until more arrives: an idle one no buffer at all, and one
+      // whose request comes slowly only what it has sent.
+      co_await peer.stream.async_wait(Tcp::socket::wait_read, asio::redirect_error(use_awaitable, error));
     }
     const std::span<char> room = peer.reader.Room();
     // Refused for want of room.
@@ -520,10 +590,12 @@ class HttpServer::Listener {
   }
 
   /// The largest body of a request to the route that the longest prefix picks; a path with no route takes none.
-  std::size_t BodyLimit(const Request& request) {
-    const std::lock_guard lock(mutex_);
-    const Way* way = FindWay(request.path);
-    return way ? way->max_body : 0;
+  RequestReader::BodyLimit BodyLimits() {
+    return [this](const Request& request) {
+      const std::lock_guard lock(mutex_);
+      const Way* way = FindWay(request.path);
+      return way ? way->max_body : 0;
+    };
   }
 
   /// Under the lock.
@@ -708,7 +780,10 @@ class HttpServer::Listener {
 
   std::optional<asio::ssl::context> tls_;
   const bool keeps_requests_;
+  ReadBudget allowances_{kMaxAllowanceBytes};
   ReadBudget budget_{kMaxUnfinishedBytes};
+  std::atomic<int> connections_ = 0;
+  std::atomic<int> tls_streams_ = 0;
   GzipCopies copies_;
   std::vector<std::unique_ptr<asio::io_context>> contexts_;
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards_;

@@ -135,10 +135,25 @@ bool ReadBudget::Take(std::size_t bytes) {
 
 void ReadBudget::Give(std::size_t bytes) { taken_ -= bytes; }
 
-RequestReader::RequestReader(int client_port, ReadBudget& budget, BodyLimit body_limit)
-    : client_port_(client_port), budget_(budget), body_limit_(std::move(body_limit)) {}
+namespace {
 
-RequestReader::~RequestReader() { budget_.Give(charged_); }
+/// Makes `charged` of the budget into `wanted`; false, leaving it, when the budget cannot give that much.
+bool Settle(ReadBudget& budget, std::size_t& charged, std::size_t wanted) {
+  if (wanted > charged && !budget.Take(wanted - charged)) return false;
+  if (wanted < charged) budget.Give(charged - wanted);
+  charged = wanted;
+  return true;
+}
+
+}  // namespace
+
+RequestReader::RequestReader(int client_port, ReadBudget& allowances, ReadBudget& budget, BodyLimit body_limit)
+    : client_port_(client_port), allowances_(allowances), budget_(budget), body_limit_(std::move(body_limit)) {}
+
+RequestReader::~RequestReader() {
+  allowances_.Give(charged_allowance_);
+  budget_.Give(charged_);
+}
 
 ReadEvent RequestReader::Next() {
   using enum ReadEvent::Kind;
@@ -250,11 +265,8 @@ std::optional<std::size_t> RequestReader::HeadEnd() {
 
 bool RequestReader::Charge() {
   const std::size_t holds = input_.capacity() + pending_memory_;
-  const std::size_t wanted = holds > kAllowance ? holds - kAllowance : 0;
-  if (wanted > charged_ && !budget_.Take(wanted - charged_)) return false;
-  if (wanted < charged_) budget_.Give(charged_ - wanted);
-  charged_ = wanted;
-  return true;
+  const std::size_t allowance = std::min(holds, kAllowance);
+  return Settle(allowances_, charged_allowance_, allowance) && Settle(budget_, charged_, holds - allowance);
 }
 
 void RequestReader::Consume(std::size_t count) {

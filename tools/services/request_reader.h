@@ -33,8 +33,9 @@ struct Request {
 /// allocator, which for many short headers is many times their bytes.
 std::size_t MemoryOf(const Request& request);
 
-/// What the unfinished requests of all the connections of a server may hold together, beyond the small allowance
-/// that each connection has of its own: each connection is bounded, and this bounds their sum. Any thread may call it.
+/// What the unfinished requests of all the connections of a server may hold together, of one kind: the small
+/// allowance that each reader takes first, or what readers hold beyond it. Each connection is bounded, and this bounds
+/// their sum, however many connections there are. Any thread may call it.
 class ReadBudget {
  public:
   explicit ReadBudget(std::size_t bytes) : bytes_(bytes) {}
@@ -77,21 +78,24 @@ struct ReadEvent {
 
 /// Reads the requests of one connection from its bytes as they arrive, several in one stream, without any I/O of its
 /// own: the connection reads into its room and says what came, and then asks what to do next. A head and a body are
-/// bounded, and what the reader holds beyond a small allowance is taken from a budget that its server's readers
-/// share. One thread at a time.
+/// bounded, and what the reader holds is taken from two budgets that its server's readers share: one of the small
+/// allowances that most requests fit in, and one for what larger requests hold beyond them, so that a few large ones
+/// cannot take the room of many small ones. One thread at a time.
 class RequestReader {
  public:
   /// A request line and headers beyond this are refused: a client cannot make the server hold more for them.
   static constexpr std::size_t kMaxHeadSize = 64 * 1024;
   /// What one read asks for.
   static constexpr std::size_t kReadSize = 4096;
-  /// What a reader may hold without the budget, so that a small request gets through however full the budget is.
+  /// What a reader holds from the budget of allowances, so that a small request gets through however full the budget
+  /// for larger ones is.
   static constexpr std::size_t kAllowance = 8 * 1024;
 
   /// The largest body that the request with that head may have.
   using BodyLimit = std::function<std::size_t(const Request&)>;
 
-  RequestReader(int client_port, ReadBudget& budget, BodyLimit body_limit);
+  /// `allowances` gives each reader its first `kAllowance` bytes, `budget` what it holds beyond them.
+  RequestReader(int client_port, ReadBudget& allowances, ReadBudget& budget, BodyLimit body_limit);
   RequestReader(const RequestReader&) = delete;
   RequestReader& operator=(const RequestReader&) = delete;
   ~RequestReader();
@@ -104,6 +108,8 @@ class RequestReader {
   /// After `Room`: how many bytes went into it. None is the end of the stream.
   void Received(std::size_t count);
 
+  int ClientPort() const { return client_port_; }
+
   /// Whether part of a request has arrived: it may then take its time, but not forever.
   bool InRequest() const { return !input_.empty() || phase_ == Phase::Body; }
 
@@ -113,11 +119,12 @@ class RequestReader {
   ReadEvent Refuse(int status);
   /// The length of the head from the start of the input with the empty line that ends it, once it is all there.
   std::optional<std::size_t> HeadEnd();
-  /// Keeps the budget's share equal to what the input takes beyond the allowance. False when the budget cannot.
+  /// Keeps the budgets' shares equal to what the input and the waiting request take. False when a budget cannot.
   bool Charge();
   void Consume(std::size_t count);
 
   const int client_port_;
+  ReadBudget& allowances_;
   ReadBudget& budget_;
   const BodyLimit body_limit_;
 
@@ -131,6 +138,7 @@ class RequestReader {
   bool ended_ = false;
   /// A refusal waiting for the next event.
   int refusal_ = 0;
+  std::size_t charged_allowance_ = 0;
   std::size_t charged_ = 0;
 
   /// The request whose body is being read, and how it is to be answered.

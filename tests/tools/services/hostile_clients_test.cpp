@@ -139,6 +139,30 @@ TEST_F(HostileClientsTest, UnfinishedRequestsHoldLittleInAllAndHoldUpNoNewOne) {
   EXPECT_LE(services->Megabytes("VmHWM:") - resting_peak, kMaxMegabytesAboveRest) << resting_peak << " MB at rest";
 }
 
+/// However many connections there are, what they hold together is bounded: those that have sent nothing, those in the
+/// middle of an encrypted handshake, and those with a small unfinished request. A new request is answered meanwhile.
+TEST_F(HostileClientsTest, ThousandsOfConnectionsThatSendLittleOrNothingHoldLittleInAll) {
+  constexpr int kSilent = 4000 / kLoadDivisor;
+  constexpr int kHandshakes = 2000 / kLoadDivisor;
+  constexpr int kSmallHeads = 3000 / kLoadDivisor;
+  // The header of a handshake record that announces 512 bytes, and a few of them.
+  const std::string handshake_begun("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11);
+  Start();
+  const int api = services->Port("server list");
+  const double resting_peak = services->Megabytes("VmHWM:");
+
+  const std::vector<test::Connection> silent = test::Connect(api, kSilent);
+  std::vector<test::Connection> handshakes = test::Connect(api, kHandshakes);
+  for (test::Connection& connection : handshakes) connection.Send(handshake_begun);
+  std::vector<test::Connection> heads = test::Connect(port, kSmallHeads);
+  for (test::Connection& connection : heads) connection.Send("GET /release.json HTTP/1.1\r\nHost: localhost\r\nX-A: ");
+  // Once the services have taken what came.
+  AwaitCondition([&] { return test::UnreadBytes(port) == 0 && test::UnreadBytes(api) == 0; }, std::chrono::seconds(5));
+
+  EXPECT_EQ(Ask(), 200);
+  EXPECT_LE(services->Megabytes("VmHWM:") - resting_peak, kMaxMegabytesAboveRest) << resting_peak << " MB at rest";
+}
+
 /// A hundred megabytes of text that gzip takes to a small part of it.
 void WriteCompressibleText(const std::string& path, std::size_t size) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
