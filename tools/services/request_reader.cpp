@@ -83,9 +83,10 @@ Head ParseHead(std::string_view text, int client_port) {
     if (!added) at->second = value;
   }
 
-  if (!request.Header("Transfer-Encoding").empty()) throw Refused{kNotImplemented};
-  if (const std::string length = request.Header("Content-Length"); !length.empty()) {
-    const std::optional<std::uint64_t> size = ParseCount(length);
+  // Present with an empty value, each would still be taken for a framing by some other reader of the stream.
+  if (request.headers.contains("transfer-encoding")) throw Refused{kNotImplemented};
+  if (const auto length = request.headers.find("content-length"); length != request.headers.end()) {
+    const std::optional<std::uint64_t> size = ParseCount(length->second);
     if (!size) throw Refused{kBadRequest};
     head.body_size = *size;
   }

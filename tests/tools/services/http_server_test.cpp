@@ -156,6 +156,9 @@ TEST_F(HttpServerTest, RequestsBeyondTheBoundsAreRefusedWithoutReadingThem) {
       // Two lengths, or a CR that one reader takes for a line's end and another does not, let one request hide another.
       {"POST /form/ HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 12\r\n\r\nGET / HTTP/1.1\r\n\r\n", 400},
       {"GET / HTTP/1.1\r\nHost: localhost\rX-Hidden: 1\r\n\r\n", 400},
+      // So does a framing header without a value, which another reader may take otherwise.
+      {"POST /form/ HTTP/1.1\r\nContent-Length:\r\n\r\nGET / HTTP/1.1\r\n\r\n", 400},
+      {"POST /form/ HTTP/1.1\r\nTransfer-Encoding:\r\nContent-Length: 1\r\n\r\nx", 501},
   };
   for (const auto& [request, status] : cases) {
     const Connection connection(server.Port());
