@@ -93,7 +93,8 @@ Head ParseHead(std::string_view text, int client_port) {
   const std::string connection = host::ToLower(request.Header("Connection"));
   head.reads_chunks = words[2] == "HTTP/1.1";
   head.keep_alive = head.reads_chunks ? !host::Contains(connection, "close") : host::Contains(connection, "keep-alive");
-  head.expects_continue = host::ToLower(request.Header("Expect")) == "100-continue";
+  // HTTP/1.0 has no interim answers: its client would take "100 Continue" for the answer itself.
+  head.expects_continue = head.reads_chunks && host::ToLower(request.Header("Expect")) == "100-continue";
   return head;
 }
 

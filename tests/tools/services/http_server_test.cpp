@@ -178,6 +178,27 @@ TEST_F(HttpServerTest, ARouteTakesABodyUpToItsLimit) {
   EXPECT_EQ(Parse(connection.ReadAll()).body, body);
 }
 
+/// "100 Continue" goes only to a client that can wait for it: HTTP/1.0 has none, and would take it for the answer.
+TEST_F(HttpServerTest, AnExpectedContinueIsSentInHttp11AndNotInHttp10) {
+  const std::string body = "abc";
+  for (const std::string version : {"1.1", "1.0"}) {
+    std::string head = fmt::format(
+        "POST /form/ HTTP/{}\r\nHost: localhost\r\nExpect: 100-continue\r\nContent-Length: {}\r\n"
+        "Connection: close\r\nX-Pad: ",
+        version, body.size());
+    // The head fills one read exactly, so the server sees it before the body, however fast the body follows.
+    head += std::string(services::RequestReader::kReadSize - head.size() - 4, 'p') + "\r\n\r\n";
+    const Connection connection(server.Port());
+    connection.Send(head + body);
+    const std::string received = connection.ReadAll();
+    const bool continued = received.starts_with("HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(continued, version == "1.1") << version;
+    const Answer answer = Parse(continued ? received.substr(received.find("\r\n\r\n") + 4) : received);
+    EXPECT_EQ(answer.status, 200) << version;
+    EXPECT_EQ(answer.body, body) << version;
+  }
+}
+
 /// The requests that have arrived are kept only where they are asked for, and then by what they cost: thousands of
 /// short headers cost many times their bytes.
 TEST_F(HttpServerTest, TheRequestLogIsKeptOnlyWhereAskedForAndBoundedByWhatItsEntriesCost) {
