@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "host/base/text.h"
 #include "host/io/url.h"
@@ -33,6 +34,13 @@ std::optional<std::uint64_t> ParseCount(std::string_view digits) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return value;
+}
+
+/// A bound of a range: digits beyond what 64 bits hold still name a byte, which lies beyond the end of any body.
+std::optional<std::uint64_t> ParseBound(std::string_view digits) {
+  const bool all_digits = !digits.empty() && digits.find_first_not_of("0123456789") == digits.npos;
+  if (all_digits && !ParseCount(digits)) return std::numeric_limits<std::uint64_t>::max();
+  return ParseCount(digits);
 }
 
 /// What the head of a request says, besides the request itself.
@@ -280,8 +288,8 @@ std::optional<std::vector<RangeBounds>> ParseRanges(std::string_view header) {
     const std::size_t dash = range.find('-');
     if (dash == range.npos) return std::nullopt;
     RangeBounds bounds;
-    if (dash > 0) bounds.first = ParseCount(range.substr(0, dash));
-    if (dash + 1 < range.size()) bounds.last = ParseCount(range.substr(dash + 1));
+    if (dash > 0) bounds.first = ParseBound(range.substr(0, dash));
+    if (dash + 1 < range.size()) bounds.last = ParseBound(range.substr(dash + 1));
     const bool readable = (dash == 0 || bounds.first) && (dash + 1 == range.size() || bounds.last);
     if (!readable || (!bounds.first && !bounds.last) || (bounds.first && bounds.last && *bounds.first > *bounds.last)) {
       return std::nullopt;

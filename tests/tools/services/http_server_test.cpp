@@ -93,6 +93,10 @@ TEST_F(HttpServerTest, FilesAreServedWithTheirRangesAndGzipOnlyWhereItPays) {
       {"/Main.bundle", "Range: bytes=-5\r\n" + gzip, 206, noise.substr(99'995), "", "bytes 99995-99999/100000"},
       {"/Main.bundle", "Range: bytes=40000-40099\r\n", 206, noise.substr(40'000, 100), "", "bytes 40000-40099/100000"},
       {"/Main.bundle", "Range: bytes=100000-\r\n", 416, "", "", "bytes */100000"},
+      // A bound beyond any number is beyond the end too.
+      {"/Main.bundle", "Range: bytes=99990-99999999999999999999999\r\n", 206, noise.substr(99'990), "",
+       "bytes 99990-99999/100000"},
+      {"/Main.bundle", "Range: bytes=99999999999999999999999-\r\n", 416, "", "", "bytes */100000"},
       {"/missing", "", 404, "", "", ""},
   };
   for (const Case& row : cases) {
