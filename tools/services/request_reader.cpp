@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "host/base/text.h"
 #include "host/io/url.h"
@@ -33,6 +34,13 @@ std::optional<std::uint64_t> ParseCount(std::string_view digits) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return value;
+}
+
+/// A bound of a range: digits beyond what 64 bits hold still name a byte, which lies beyond the end of any body.
+std::optional<std::uint64_t> ParseBound(std::string_view digits) {
+  const bool all_digits = !digits.empty() && digits.find_first_not_of("0123456789") == digits.npos;
+  if (all_digits && !ParseCount(digits)) return std::numeric_limits<std::uint64_t>::max();
+  return ParseCount(digits);
 }
 
 /// What the head of a request says, besides the request itself.
@@ -83,16 +91,18 @@ Head ParseHead(std::string_view text, int client_port) {
     if (!added) at->second = value;
   }
 
-  if (!request.Header("Transfer-Encoding").empty()) throw Refused{kNotImplemented};
-  if (const std::string length = request.Header("Content-Length"); !length.empty()) {
-    const std::optional<std::uint64_t> size = ParseCount(length);
+  // Present with an empty value, each would still be taken for a framing by some other reader of the stream.
+  if (request.headers.contains("transfer-encoding")) throw Refused{kNotImplemented};
+  if (const auto length = request.headers.find("content-length"); length != request.headers.end()) {
+    const std::optional<std::uint64_t> size = ParseCount(length->second);
     if (!size) throw Refused{kBadRequest};
     head.body_size = *size;
   }
   const std::string connection = host::ToLower(request.Header("Connection"));
   head.reads_chunks = words[2] == "HTTP/1.1";
   head.keep_alive = head.reads_chunks ? !host::Contains(connection, "close") : host::Contains(connection, "keep-alive");
-  head.expects_continue = host::ToLower(request.Header("Expect")) == "100-continue";
+  // HTTP/1.0 has no interim answers: its client would take "100 Continue" for the answer itself.
+  head.expects_continue = head.reads_chunks && host::ToLower(request.Header("Expect")) == "100-continue";
   return head;
 }
 
@@ -290,8 +300,8 @@ std::optional<std::vector<RangeBounds>> ParseRanges(std::string_view header) {
     const std::size_t dash = range.find('-');
     if (dash == range.npos) return std::nullopt;
     RangeBounds bounds;
-    if (dash > 0) bounds.first = ParseCount(range.substr(0, dash));
-    if (dash + 1 < range.size()) bounds.last = ParseCount(range.substr(dash + 1));
+    if (dash > 0) bounds.first = ParseBound(range.substr(0, dash));
+    if (dash + 1 < range.size()) bounds.last = ParseBound(range.substr(dash + 1));
     const bool readable = (dash == 0 || bounds.first) && (dash + 1 == range.size() || bounds.last);
     if (!readable || (!bounds.first && !bounds.last) || (bounds.first && bounds.last && *bounds.first > *bounds.last)) {
       return std::nullopt;

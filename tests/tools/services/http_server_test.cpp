@@ -93,6 +93,10 @@ TEST_F(HttpServerTest, FilesAreServedWithTheirRangesAndGzipOnlyWhereItPays) {
       {"/Main.bundle", "Range: bytes=-5\r\n" + gzip, 206, noise.substr(99'995), "", "bytes 99995-99999/100000"},
       {"/Main.bundle", "Range: bytes=40000-40099\r\n", 206, noise.substr(40'000, 100), "", "bytes 40000-40099/100000"},
       {"/Main.bundle", "Range: bytes=100000-\r\n", 416, "", "", "bytes */100000"},
+      // A bound beyond any number is beyond the end too.
+      {"/Main.bundle", "Range: bytes=99990-99999999999999999999999\r\n", 206, noise.substr(99'990), "",
+       "bytes 99990-99999/100000"},
+      {"/Main.bundle", "Range: bytes=99999999999999999999999-\r\n", 416, "", "", "bytes */100000"},
       {"/missing", "", 404, "", "", ""},
   };
   for (const Case& row : cases) {
@@ -156,6 +160,9 @@ TEST_F(HttpServerTest, RequestsBeyondTheBoundsAreRefusedWithoutReadingThem) {
       // Two lengths, or a CR that one reader takes for a line's end and another does not, let one request hide another.
       {"POST /form/ HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 12\r\n\r\nGET / HTTP/1.1\r\n\r\n", 400},
       {"GET / HTTP/1.1\r\nHost: localhost\rX-Hidden: 1\r\n\r\n", 400},
+      // So does a framing header without a value, which another reader may take otherwise.
+      {"POST /form/ HTTP/1.1\r\nContent-Length:\r\n\r\nGET / HTTP/1.1\r\n\r\n", 400},
+      {"POST /form/ HTTP/1.1\r\nTransfer-Encoding:\r\nContent-Length: 1\r\n\r\nx", 501},
   };
   for (const auto& [request, status] : cases) {
     const Connection connection(server.Port());
@@ -173,6 +180,27 @@ TEST_F(HttpServerTest, ARouteTakesABodyUpToItsLimit) {
       fmt::format("POST /form/ HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                   body.size(), body));
   EXPECT_EQ(Parse(connection.ReadAll()).body, body);
+}
+
+/// "100 Continue" goes only to a client that can wait for it: HTTP/1.0 has none, and would take it for the answer.
+TEST_F(HttpServerTest, AnExpectedContinueIsSentInHttp11AndNotInHttp10) {
+  const std::string body = "abc";
+  for (const std::string version : {"1.1", "1.0"}) {
+    std::string head = fmt::format(
+        "POST /form/ HTTP/{}\r\nHost: localhost\r\nExpect: 100-continue\r\nContent-Length: {}\r\n"
+        "Connection: close\r\nX-Pad: ",
+        version, body.size());
+    // The head fills one read exactly, so the server sees it before the body, however fast the body follows.
+    head += std::string(services::RequestReader::kReadSize - head.size() - 4, 'p') + "\r\n\r\n";
+    const Connection connection(server.Port());
+    connection.Send(head + body);
+    const std::string received = connection.ReadAll();
+    const bool continued = received.starts_with("HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(continued, version == "1.1") << version;
+    const Answer answer = Parse(continued ? received.substr(received.find("\r\n\r\n") + 4) : received);
+    EXPECT_EQ(answer.status, 200) << version;
+    EXPECT_EQ(answer.body, body) << version;
+  }
 }
 
 /// The requests that have arrived are kept only where they are asked for, and then by what they cost: thousands of
