@@ -148,15 +148,8 @@ int StatusOfFailure(int error) {
     case EACCES:
     case EPERM:
       return kForbidden;
-    case EMFILE:
-    case ENFILE:
-    case ENOMEM:
-    case ENOBUFS:
-    case EAGAIN:
-    case EINTR:
-      return kUnavailable;
     default:
-      return kServerError;
+      return LacksForNow(error) ? kUnavailable : kServerError;
   }
 }
 
@@ -656,8 +649,7 @@ class HttpServer::Listener {
     } else {
       // Gone since the handler looked, as in a republish; or there is nothing to open it with now.
       const int status = StatusOfFailure(error);
-      response = {.status = status};
-      if (status == kUnavailable) response.headers["Retry-After"] = std::to_string(kRetryAfter);
+      response = status == kUnavailable ? Unavailable() : Response{.status = status};
       body.emplace(std::string());
     }
     if (plan.Is(WrongBody)) body->Garble();
@@ -814,6 +806,14 @@ void HttpServer::Route(std::string prefix, Handler handler, std::size_t max_body
 void HttpServer::Inject(Fault fault) { listener_->Inject(std::move(fault)); }
 void HttpServer::ClearFaults() { listener_->ClearFaults(); }
 std::vector<Request> HttpServer::TakeRequests() { return listener_->TakeRequests(); }
+
+bool LacksForNow(int error) {
+  return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS || error == EAGAIN || error == EINTR;
+}
+
+Response Unavailable(std::string body) {
+  return {.status = kUnavailable, .body = std::move(body), .headers = {{"Retry-After", std::to_string(kRetryAfter)}}};
+}
 
 HttpServer::Handler ServeFolder(std::string folder) {
   return [folder = std::move(folder)](const Request& request) -> Response {

@@ -102,6 +102,14 @@ class HttpServer {
   const std::unique_ptr<Listener> listener_;
 };
 
+/// Whether a file could not be opened or read for want of descriptors or memory, which passes: the answer is then 503
+/// with a "Retry-After", which tells a client to try again, where any other would tell it that the file is missing or
+/// the server broken.
+bool LacksForNow(int error);
+
+/// Status 503 with a "Retry-After".
+Response Unavailable(std::string body = {});
+
 /// Serves the files below `folder`, opening each anew for every request. The path is the decoded one; a path that
 /// would leave the folder gives status 404.
 HttpServer::Handler ServeFolder(std::string folder);

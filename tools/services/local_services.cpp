@@ -25,13 +25,11 @@ HttpServer::Log Log(const LocalServices::Options& options) {
 std::string ReleaseFile(const LocalServices::Options& options) { return options.published_folder + "/release.json"; }
 
 /// The index fields of the record, from the summary as it is now. Throws `std::runtime_error` naming the file, and the
-/// field when one is at fault.
+/// field when one is at fault: a `std::system_error` where the file cannot be read.
 ServerRecord IndexFields(const std::string& release_file) {
   host::Value release;
   try {
     release = host::ParseJson(host::ReadFile(release_file));
-  } catch (const std::system_error& error) {
-    throw std::runtime_error(error.what());
   } catch (const host::ValueError& error) {
     throw std::runtime_error(fmt::format("{}: {}", release_file, error.what()));
   }

@@ -20,6 +20,13 @@ constexpr int kServerError = 500;
 
 std::string Md5Text(std::string_view text) { return host::ToHex(host::Md5::Of(text)); }
 
+Response Refused(const std::exception& error) {
+  // Whoever runs the services sees it, not only the client that was refused.
+  fmt::print(stderr, "palemoor-services: {}\n", error.what());
+  std::fflush(stderr);
+  return {.status = kServerError, .body = error.what()};
+}
+
 }  // namespace
 
 void ServerListService::SetServers(std::vector<ServerRecord> servers) {
@@ -42,11 +49,14 @@ Response ServerListService::Answer(const Request& request) const {
   std::vector<ServerRecord> records;
   try {
     records = source();
+  } catch (const std::system_error& error) {
+    // For want of a descriptor, say, which passes: the client is told to try again.
+    if (error.code().category() == std::generic_category() && LacksForNow(error.code().value())) {
+      return Unavailable(error.what());
+    }
+    return Refused(error);
   } catch (const std::exception& error) {
-    // Whoever runs the services sees it, not only the client that was refused.
-    fmt::print(stderr, "palemoor-services: {}\n", error.what());
-    std::fflush(stderr);
-    return {.status = kServerError, .body = error.what()};
+    return Refused(error);
   }
   Value::List servers;
   for (const ServerRecord& record : records) servers.emplace_back(Value::Map(record.begin(), record.end()));

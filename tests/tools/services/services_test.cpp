@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <functional>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "host/base/files.h"
 #include "host/base/text.h"
@@ -56,6 +59,31 @@ TEST(LocalServicesTest, TheServerListNamesTheReleaseAsItIsAtEachRequest) {
     // Whoever runs the services sees why the clients are refused.
     EXPECT_EQ(logged, status == 200 ? "" : "palemoor-services: " + answer.body + "\n");
   }
+}
+
+TEST(LocalServicesTest, TheServerListTellsAClientToTryAgainWhereItLacksADescriptorToReadTheRelease) {
+  const test::TempFolder folder;
+  host::WriteFile(folder / "published/release.json", kRelease);
+  services::LocalServices services({.published_folder = folder / "published", .state_folder = folder / "state"});
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  std::vector<int> taken;
+  for (int descriptor; (descriptor = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+    taken.push_back(descriptor);
+    if (taken.size() == 1) {
+      // Every descriptor from here on is taken, up to a limit just above.
+      rlimit lower = limit;
+      lower.rlim_cur = descriptor + 4;
+      ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lower), 0);
+    }
+  }
+  const services::Response answer = services.server_list.Answer(SignedFor(services.options.app_id));
+  for (const int descriptor : taken) close(descriptor);
+  setrlimit(RLIMIT_NOFILE, &limit);
+
+  EXPECT_EQ(answer.status, 503);
+  EXPECT_EQ(answer.headers.at("Retry-After"), "1");
+  EXPECT_THAT(answer.body, HasSubstr("release.json"));
 }
 
 TEST(LocalServicesTest, ChangesToAFieldThatNoRecordHasAreRefusedAndTheLastOnesStay) {
