@@ -606,7 +606,9 @@ class HttpServer::Listener {
     if (keeps_requests_) Keep(request);
     Plan plan{.handler = [](const Request&) { return Response{.status = kNotFound}; }, .clearings = clearings_};
     if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
-      plan.handler = [](const Request&) { return Response{.status = kMethodNotAllowed}; };
+      plan.handler = [](const Request&) {
+        return Response{.status = kMethodNotAllowed, .headers = {{"Allow", "GET, HEAD, POST"}}};
+      };
     } else if (const Way* way = FindWay(request.path)) {
       plan.handler = way->handler;
     }

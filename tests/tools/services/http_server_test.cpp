@@ -126,6 +126,15 @@ TEST_F(HttpServerTest, AHeadRequestGetsTheHeadOfTheAnswerAndTheConnectionGoesOn)
   EXPECT_EQ(next.body, "a");
 }
 
+TEST_F(HttpServerTest, AMethodThatNoRouteTakesIsRefusedNamingThoseThatAre) {
+  host::WriteFile(folder / "published/a.txt", "a");
+  const Connection connection(server.Port());
+  connection.Send("DELETE /a.txt HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+  const Answer answer = Parse(connection.ReadAll());
+  EXPECT_EQ(answer.status, 405);
+  EXPECT_EQ(answer.Header("allow"), "GET, HEAD, POST");
+}
+
 TEST_F(HttpServerTest, EncodedNamesAreServedFromTheFolderAndNoneLeavesIt) {
   const std::vector<std::string> names = {
       "Corvane/Act#1/a.bundle", "loose/x?y.bnk", "100%.txt", "a b.txt", "c+d.txt", "e&f=g.txt"};
