@@ -77,7 +77,8 @@ class OutputFolder {
   void Swap();
   /// Undoes `Swap`.
   void SwapBack();
-  /// One that cannot be removed is a warning: the new tree is in place.
+  /// One that cannot be removed is a warning: the new tree is in place. So is an owner or group of the earlier one that
+  /// the new one lacks.
   void RemoveEarlier(Progress& progress);
   /// With the earlier tree's owner, group and mode, if there was one.
   void MakeStaging(const struct stat* earlier);
@@ -88,6 +89,8 @@ class OutputFolder {
   const std::string staging_;
   bool had_earlier_ = false;
   mode_t earlier_mode_ = 0;
+  /// The earlier tree's owner or group, which this user could not give the new one, for a warning.
+  std::string lost_ownership_;
   bool staged_ = false;
   const Undoable undoable_{&OutputFolder::UndoOnSignal, this};
 };
