@@ -55,9 +55,10 @@ class OutputLock {
 class OutputFolder {
  public:
   /// Refuses a folder that holds files the packer did not write and one that a swap cannot replace (a mount point,
-  /// a file system that cannot swap two folders, a sticky parent that keeps this user from renaming it), removes what a
-  /// killed pack left beside it, and makes the new tree with the earlier one's owner, group and mode, as far as this
-  /// user may give them. Throws `PackError`.
+  /// a file system that cannot swap two folders, a sticky parent that keeps this user from renaming it, a folder of an
+  /// overlay's lower layer where the layers can be seen), removes what a killed pack left beside it, and makes the new
+  /// tree with the earlier one's owner, group and mode, as far as this user may give them, and its ACLs. Throws
+  /// `PackError`.
   explicit OutputFolder(const std::string& path);
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;
