@@ -1,6 +1,5 @@
 #include "app/options.h"
 
-#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -163,12 +162,15 @@ class ConfigFile final : public CLI::Config {
   const std::map<const CLI::Option*, NumberRange> numbers_;
 };
 
-/// A range lets "nan" through, as every comparison with it is false.
-CLI::Validator Finite() {
+/// One message, with the range, for any text that is not a number in it: one that no double holds, such as 1e400, too.
+/// "nan" is refused, which every comparison lets through.
+CLI::Validator In(NumberRange range) {
   return CLI::Validator(
-      [](const std::string& text) {
+      [range](const std::string& text) {
         const std::optional<double> number = host::ParseDouble(text);
-        return number && std::isfinite(*number) ? std::string() : fmt::format("{} is not a number", text);
+        const bool in_range = number && *number >= range.least && *number <= range.most;
+        return in_range ? std::string()
+                        : fmt::format("{} is not a number from {} to {}", text, range.least, range.most);
       },
       "");
 }
@@ -181,8 +183,7 @@ void DeclareRun(CLI::App& parser, Options& options) {
       ->check(CLI::ExistingFile);
   const CLI::Option* timeout = parser.add_option("--timeout", options.timeout, "Give up after that much real time")
                                    ->type_name("SECONDS")
-                                   ->check(Finite())
-                                   ->check(CLI::Range(kTimeoutRange.least, kTimeoutRange.most).description(""));
+                                   ->check(In(kTimeoutRange));
   parser.add_flag("--verbose", options.verbose, "A development build, with the shared logger on");
   parser.add_flag("--develop", options.develop, "The editor's development mode: the package is a source folder");
   parser.set_config("--config", "", "Any of these from a TOML file, which is where keys belong");

@@ -232,7 +232,9 @@ TEST_F(ClientTest, BadUsageIsOneLineAndStatusTwoAndATimeOutIsThree) {
   const std::tuple<const char*, std::vector<std::string>, const char*> cases[] = {
       {"quit", {"--nonsense"}, "--nonsense"},
       {"quit", {"--screen", "0x10"}, "--screen"},
-      {"quit", {"--timeout", "nan"}, "--timeout: nan is not a number"},
+      {"quit", {"--timeout", "nan"}, "--timeout: nan is not a number from 0.001 to 1000000000"},
+      {"quit", {"--timeout", "1e400"}, "--timeout: 1e400 is not a number from 0.001 to 1000000000"},
+      {"quit", {"--timeout", "1e10"}, "--timeout: 1e10 is not a number from 0.001 to 1000000000"},
       {"quit", {"--network", "pigeon"}, "--network"},
       {"quit", {"--config", folder / "bad.toml"}, "bad.toml:1: there is no option 'no-such-option'"},
       {"quit", {"--config", folder / "typo.toml"}, "typo.toml:3: there is no option 'sever-list-host'"},

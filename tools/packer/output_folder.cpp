@@ -206,6 +206,17 @@ void TakeOwnership(const std::string& staging, const std::string& earlier_path, 
   [[maybe_unused]] const int mode = chmod(staging.c_str(), (earlier.st_mode & 07777) | S_IRWXU);
 }
 
+/// What of the earlier tree's owner and group the new one lacks, as "the owner 33 and the group 33"; empty where it has
+/// both. Whoever read the earlier tree through them, such as a web server, may not read the new one.
+std::string LostOwnership(const std::string& staging, const struct stat& earlier) {
+  struct stat now {};
+  if (lstat(staging.c_str(), &now) != 0) return {};
+  std::vector<std::string> lost;
+  if (now.st_uid != earlier.st_uid) lost.push_back(fmt::format("the owner {}", earlier.st_uid));
+  if (now.st_gid != earlier.st_gid) lost.push_back(fmt::format("the group {}", earlier.st_gid));
+  return host::Join(lost, " and ");
+}
+
 /// Why the swap fails on a folder that an overlay's lower layer holds, and what to do.
 constexpr const char* kLowerLayer =
     "it comes from a lower layer of an overlay (such as a container's image), which the system does not let a program "
@@ -484,7 +495,10 @@ void OutputFolder::MakeStaging(const struct stat* earlier) {
     if (!fs::create_directory(staging_, failure)) FailOn("create", staging_, failure);
     staged_ = true;
   }
-  if (earlier) TakeOwnership(staging_, resolved_, *earlier);
+  if (earlier) {
+    TakeOwnership(staging_, resolved_, *earlier);
+    lost_ownership_ = LostOwnership(staging_, *earlier);
+  }
   try {
     host::WriteFile(staging_ + "/" + kMark, "");
     if (earlier) {
@@ -540,6 +554,12 @@ void OutputFolder::RemoveEarlier(Progress& progress) {
   if (error != 0) {
     progress.Warn(fmt::format("cannot remove the earlier tree of '{}', which is left at '{}': {}", path_, staging_,
                               std::generic_category().message(error)));
+  }
+  if (!lost_ownership_.empty()) {
+    progress.Warn(
+        fmt::format("'{}' could not keep {} of the earlier tree, which this user may not give: what read the "
+                    "earlier tree as that owner or through that group may not read the new one",
+                    path_, lost_ownership_));
   }
   const SignalsHeld held;
   staged_ = false;

@@ -55,9 +55,10 @@ class OutputLock {
 class OutputFolder {
  public:
   /// Refuses a folder that holds files the packer did not write and one that a swap cannot replace (a mount point,
-  /// a file system that cannot swap two folders, a sticky parent that keeps this user from renaming it), removes what a
-  /// killed pack left beside it, and makes the new tree with the earlier one's owner, group and mode, as far as this
-  /// user may give them. Throws `PackError`.
+  /// a file system that cannot swap two folders, a sticky parent that keeps this user from renaming it, a folder of an
+  /// overlay's lower layer where the layers can be seen), removes what a killed pack left beside it, and makes the new
+  /// tree with the earlier one's owner, group and mode, as far as this user may give them, and its ACLs. Throws
+  /// `PackError`.
   explicit OutputFolder(const std::string& path);
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;
@@ -77,7 +78,8 @@ class OutputFolder {
   void Swap();
   /// Undoes `Swap`.
   void SwapBack();
-  /// One that cannot be removed is a warning: the new tree is in place.
+  /// One that cannot be removed is a warning: the new tree is in place. So is an owner or group of the earlier one that
+  /// the new one lacks.
   void RemoveEarlier(Progress& progress);
   /// With the earlier tree's owner, group and mode, if there was one.
   void MakeStaging(const struct stat* earlier);
@@ -88,6 +90,8 @@ class OutputFolder {
   const std::string staging_;
   bool had_earlier_ = false;
   mode_t earlier_mode_ = 0;
+  /// The earlier tree's owner or group, which this user could not give the new one, for a warning.
+  std::string lost_ownership_;
   bool staged_ = false;
   const Undoable undoable_{&OutputFolder::UndoOnSignal, this};
 };

@@ -70,6 +70,9 @@ bool Eventually(const std::function<bool()>& condition) {
   return true;
 }
 
+/// The user and group that a test as root packs as, where it must not be able to write anywhere.
+constexpr uid_t kAuthor = 65534;
+
 /// The packer run as a program on folders, with an earlier output of it in place.
 class PackFoldersTest : public test::WorldTest {
  protected:
@@ -137,6 +140,17 @@ class PackFoldersTest : public test::WorldTest {
   }
 
   void PackEarlier() const { ASSERT_EQ(Run(earlier_source).status, 0); }
+
+  /// Gives the test's folder and all that it holds to the author, another user than root, who may not write anywhere,
+  /// and returns what runs a command as the author, in no other group. Root only.
+  std::vector<std::string> GiveToAuthor() const {
+    EXPECT_EQ(lchown(folder.Path().c_str(), kAuthor, kAuthor), 0);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
+      EXPECT_EQ(lchown(entry.path().c_str(), kAuthor, kAuthor), 0) << entry.path();
+    }
+    return {"/usr/bin/setpriv", fmt::format("--reuid={}", kAuthor), fmt::format("--regid={}", kAuthor),
+            "--clear-groups"};
+  }
 
   /// Each output is the earlier one or the new one, whole.
   void ExpectEarlierOrNew(const Outputs& latest) const {
@@ -480,6 +494,26 @@ TEST_F(PackFoldersTest, AnOutputKeepsTheModeOwnerAndGroupOfItsTopFolder) {
   EXPECT_EQ(ReadTree(published), Pack(ReadTree(source)).published);
 }
 
+TEST_F(PackFoldersTest, AnOwnerOrGroupOfTheTopFolderThatTheAuthorMayNotGiveIsAWarningOnceTheNewTreeIsInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "a folder of a group that its owner is not in needs root to make";
+  // As a web root that an administrator gave to a server's group, or to another user, and left open to the author.
+  constexpr uid_t kOtherUser = 12345;
+  constexpr gid_t kOtherGroup = 12345;
+  const std::vector<std::string> as_author = GiveToAuthor();
+  ASSERT_EQ(chown(published.c_str(), kAuthor, kOtherGroup), 0);
+  ASSERT_EQ(chmod(published.c_str(), 02750), 0);
+  ASSERT_EQ(chown(package.c_str(), kOtherUser, kAuthor), 0);
+  ASSERT_EQ(chmod(package.c_str(), 0777), 0);
+  const test::Outcome outcome = test::Process(InShell("", {}, as_author)).Wait();
+
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, HasSubstr(fmt::format("warning: '{}' could not keep the group {} of the earlier tree",
+                                                    published, kOtherGroup)));
+  EXPECT_THAT(outcome.output, HasSubstr(fmt::format("warning: '{}' could not keep the owner {} of the earlier tree",
+                                                    package, kOtherUser)));
+  EXPECT_EQ(ReadTree(published), Pack(ReadTree(source)).published);
+}
+
 TEST_F(PackFoldersTest, PacksThatFailBesideGoodOnesIntoNewParentsNeverMakeTheGoodOnesFail) {
   const std::string small = folder / "small";
   WriteTree(
@@ -629,16 +663,7 @@ TEST_F(PackFoldersTest, AWebServerOfAnotherUserServesEveryPublishedFileOfATreeSh
 
 TEST_F(PackFoldersTest, EveryPackIntoAReadOnlyOutputSucceedsAndLeavesNothingBeside) {
   // Root may write anywhere: the author is another user, who owns the folders.
-  std::vector<std::string> as_author;
-  if (geteuid() == 0) {
-    constexpr uid_t kAuthor = 65534;
-    ASSERT_EQ(lchown(folder.Path().c_str(), kAuthor, kAuthor), 0);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
-      ASSERT_EQ(lchown(entry.path().c_str(), kAuthor, kAuthor), 0) << entry.path();
-    }
-    as_author = {"/usr/bin/setpriv", fmt::format("--reuid={}", kAuthor), fmt::format("--regid={}", kAuthor),
-                 "--clear-groups"};
-  }
+  const std::vector<std::string> as_author = geteuid() == 0 ? GiveToAuthor() : std::vector<std::string>{};
   const Packed packed = Pack(ReadTree(source));
   const auto read_only = [&](const std::string& how) {
     for (const std::string& output : {package, published}) {
