@@ -247,6 +247,13 @@ std::span<char> RequestReader::Room() {
 void RequestReader::Received(std::size_t count) {
   input_.resize(input_.size() - kReadSize + count);
   if (count == 0) ended_ = true;
+  // The room of a read that came short goes back, or a crowd of connections that each sent a byte would hold a whole
+  // read's room apiece, and the budget with it. Only a room mostly unused goes, so that a large request still grows
+  // its input in steps that double.
+  if (input_.size() < input_.capacity() / 2) {
+    input_.shrink_to_fit();
+    Charge();
+  }
 }
 
 ReadEvent RequestReader::Refuse(int status) {

@@ -285,6 +285,28 @@ TEST_F(HttpServerTest, UnfinishedHeadsBeyondWhatAllMayHoldAreRefusedWhileANewReq
   EXPECT_LT(refused, kHeads);
 }
 
+/// A request that comes a byte at a time holds of the budgets about what has come, not the room of a whole read: many
+/// such connections leave room for the next, where a few of them took it all.
+TEST(HttpServerReaderTest, ARequestThatComesSlowlyHoldsOnlyAboutWhatHasCome) {
+  using services::RequestReader;
+  constexpr int kRoomsInBudget = 4;
+  constexpr int kReaders = 16 * kRoomsInBudget;
+  services::ReadBudget allowances(kRoomsInBudget * RequestReader::kReadSize);
+  services::ReadBudget budget(0);
+  std::vector<std::unique_ptr<RequestReader>> readers;
+  for (int i = 0; i < kReaders; ++i) {
+    RequestReader& reader = *readers.emplace_back(
+        std::make_unique<RequestReader>(i, allowances, budget, [](const services::Request&) { return 0; }));
+    ASSERT_EQ(reader.Next().kind, services::ReadEvent::Kind::NeedMore) << i;
+    const std::span<char> room = reader.Room();
+    ASSERT_FALSE(room.empty()) << "reader " << i << " found no room";
+    room.front() = 'G';
+    reader.Received(1);
+  }
+  // All of them together hold less than one read's room.
+  EXPECT_LT(allowances.Taken(), RequestReader::kReadSize);
+}
+
 /// A file goes with gzip from a copy that is made once, with its length, and a file that changes is never sent from
 /// the copy of what it was.
 TEST_F(HttpServerTest, GzipOfAFileComesWithItsLengthAndFollowsTheFileWhenItChanges) {
