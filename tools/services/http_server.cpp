@@ -56,9 +56,9 @@ constexpr std::size_t kMaxAllowanceBytes = 16 << 20;
 /// The connections that a server holds at once; more wait to be accepted. Each that is idle holds about 2 KB.
 constexpr int kMaxConnections = 10000;
 /// The encrypted connections that a server holds the state of at once; more wait for a place once they have sent
-/// something, and are closed when none comes in time. Each holds about 100 KB of buffers and handshake, which a
+/// something, and are closed when none comes in time. Each holds about 80 KB of buffers and handshake, which a
 /// connection that has sent nothing does not take yet.
-constexpr int kMaxTlsStreams = 128;
+constexpr int kMaxTlsStreams = 512;
 /// What one answer holds of its body at a time.
 constexpr std::size_t kBlockSize = 32 * 1024;
 /// A kept-alive connection without a new request is closed after this, as is a handshake that does not finish.

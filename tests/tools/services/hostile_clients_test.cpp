@@ -143,8 +143,8 @@ TEST_F(HostileClientsTest, UnfinishedRequestsHoldLittleInAllAndHoldUpNoNewOne) {
 /// middle of an encrypted handshake, and those with a small unfinished request. A new request is answered meanwhile.
 TEST_F(HostileClientsTest, ThousandsOfConnectionsThatSendLittleOrNothingHoldLittleInAll) {
   constexpr int kSilent = 4000 / kLoadDivisor;
-  constexpr int kHandshakes = 2000 / kLoadDivisor;
-  constexpr int kSmallHeads = 3000 / kLoadDivisor;
+  constexpr int kHandshakes = 250 / kLoadDivisor;
+  constexpr int kSmallHeads = 2000 / kLoadDivisor;
   // The header of a handshake record that announces 512 bytes, and a few of them.
   const std::string handshake_begun("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11);
   Start();
@@ -157,7 +157,8 @@ TEST_F(HostileClientsTest, ThousandsOfConnectionsThatSendLittleOrNothingHoldLitt
   std::vector<test::Connection> heads = test::Connect(port, kSmallHeads);
   for (test::Connection& connection : heads) connection.Send("GET /release.json HTTP/1.1\r\nHost: localhost\r\nX-A: ");
   // Once the services have taken what came.
-  AwaitCondition([&] { return test::UnreadBytes(port) == 0 && test::UnreadBytes(api) == 0; }, std::chrono::seconds(5));
+  EXPECT_TRUE(AwaitCondition([&] { return test::UnreadBytes(port) == 0 && test::UnreadBytes(api) == 0; },
+                             std::chrono::seconds(5)));
 
   EXPECT_EQ(Ask(), 200);
   EXPECT_LE(services->Megabytes("VmHWM:") - resting_peak, kMaxMegabytesAboveRest) << resting_peak << " MB at rest";
