@@ -34,6 +34,7 @@
 #include "host/base/text.h"
 #include "host/io/gzip.h"
 #include "services/gzip_copies.h"
+#include "services/http_status.h"
 
 namespace services {
 namespace {
@@ -83,21 +84,6 @@ constexpr int kRetryAfter = 1;
 constexpr unsigned kMaxThreads = 4;
 constexpr long kTlsSessionsKept = 1024;
 
-constexpr int kContinue = 100;
-constexpr int kOk = 200;
-constexpr int kPartialContent = 206;
-constexpr int kBadRequest = 400;
-constexpr int kForbidden = 403;
-constexpr int kNotFound = 404;
-constexpr int kMethodNotAllowed = 405;
-constexpr int kPayloadTooLarge = 413;
-constexpr int kRangeNotSatisfiable = 416;
-constexpr int kHeadTooLarge = 431;
-constexpr int kServerError = 500;
-constexpr int kNotImplemented = 501;
-constexpr int kUnavailable = 503;
-constexpr int kVersionNotSupported = 505;
-
 std::string_view Reason(int status) {
   switch (status) {
     case kContinue:
@@ -108,7 +94,7 @@ std::string_view Reason(int status) {
       return "Partial Content";
     case kBadRequest:
       return "Bad Request";
-    case 401:
+    case kUnauthorized:
       return "Unauthorized";
     case kForbidden:
       return "Forbidden";

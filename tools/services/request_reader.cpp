@@ -6,16 +6,10 @@
 
 #include "host/base/text.h"
 #include "host/io/url.h"
+#include "services/http_status.h"
 
 namespace services {
 namespace {
-
-constexpr int kBadRequest = 400;
-constexpr int kPayloadTooLarge = 413;
-constexpr int kHeadTooLarge = 431;
-constexpr int kNotImplemented = 501;
-constexpr int kUnavailable = 503;
-constexpr int kVersionNotSupported = 505;
 
 /// A request that cannot be read ends its connection with this status.
 struct Refused {

@@ -7,6 +7,7 @@
 #include "host/base/json.h"
 #include "host/io/digest.h"
 #include "host/io/url.h"
+#include "services/http_status.h"
 
 namespace services {
 namespace {
@@ -14,9 +15,6 @@ namespace {
 using host::Value;
 
 constexpr std::string_view kSignKey = "sign=";
-constexpr int kOk = 200;
-constexpr int kForbidden = 403;
-constexpr int kServerError = 500;
 
 std::string Md5Text(std::string_view text) { return host::ToHex(host::Md5::Of(text)); }
 

@@ -7,13 +7,12 @@
 #include "host/base/text.h"
 #include "host/io/digest.h"
 #include "host/io/url.h"
+#include "services/http_status.h"
 
 namespace services {
 namespace {
 
 using host::Value;
-
-constexpr int kUnauthorized = 401;
 
 constexpr std::pair<std::string_view, std::string_view> kInEnglish[] = {
     {"Wer hält heute Nacht das Nordtor?", "Who holds the north gate tonight?"},
