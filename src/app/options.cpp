@@ -41,6 +41,11 @@ void ApplyScreen(const std::string& text) {
 
 /// The numbers that an option takes, both ends included.
 struct NumberRange {
+  /// False for nan too.
+  bool Holds(double number) const { return number >= least && number <= most; }
+  /// As "from 0.001 to 1000000000".
+  std::string Text() const { return fmt::format("from {} to {}", least, most); }
+
   double least;
   double most;
 };
@@ -132,8 +137,7 @@ class ConfigFile final : public CLI::Config {
       if (!node.is_number()) throw refuse(PlaceOf(node), fmt::format("'{}' takes a number", name));
       const std::optional<std::string> number = NumberIn(node, range->second);
       if (!number) {
-        throw refuse(PlaceOf(node),
-                     fmt::format("'{}' takes a number from {} to {}", name, range->second.least, range->second.most));
+        throw refuse(PlaceOf(node), fmt::format("'{}' takes a number {}", name, range->second.Text()));
       }
       item.inputs = {*number};
     } else {
@@ -147,13 +151,12 @@ class ConfigFile final : public CLI::Config {
   /// The number, written as on the command line, exactly as the file has it; none for a number outside the range, of
   /// which "nan" is one.
   static std::optional<std::string> NumberIn(const toml::node& node, NumberRange range) {
-    const auto in_range = [&](double number) { return number >= range.least && number <= range.most; };
     if (const toml::value<std::int64_t>* integer = node.as_integer()) {
-      if (!in_range(static_cast<double>(integer->get()))) return std::nullopt;
+      if (!range.Holds(static_cast<double>(integer->get()))) return std::nullopt;
       return fmt::format("{}", integer->get());
     }
     const double real = node.as_floating_point()->get();
-    if (!in_range(real)) return std::nullopt;
+    if (!range.Holds(real)) return std::nullopt;
     // The shortest text that reads back as the same double.
     return fmt::format("{}", real);
   }
@@ -168,9 +171,8 @@ CLI::Validator In(NumberRange range) {
   return CLI::Validator(
       [range](const std::string& text) {
         const std::optional<double> number = host::ParseDouble(text);
-        const bool in_range = number && *number >= range.least && *number <= range.most;
-        return in_range ? std::string()
-                        : fmt::format("{} is not a number from {} to {}", text, range.least, range.most);
+        return number && range.Holds(*number) ? std::string()
+                                              : fmt::format("{} is not a number {}", text, range.Text());
       },
       "");
 }
