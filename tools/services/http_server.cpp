@@ -220,7 +220,6 @@ struct Outgoing {
   bool keep_alive = false;
 };
 
-/// One connection: its stream, and a watchdog that closes it when it makes no progress. It lives on one thread.
 /// A count of things that a server holds at once, and one place among them for as long as it lives.
 class Place {
  public:
@@ -250,6 +249,7 @@ class Place {
   std::atomic<int>* count_;
 };
 
+/// One connection: its stream, and a watchdog that closes it when it makes no progress. It lives on one thread.
 template <class Stream>
 struct Peer {
   Peer(Stream given, int port, ReadBudget& allowances, ReadBudget& budget, RequestReader::BodyLimit body_limit)
