@@ -15,6 +15,7 @@
 #include "host/io/url.h"
 #include "support/client_process.h"
 #include "support/raw_http.h"
+#include "support/services_program.h"
 
 namespace {
 
@@ -383,8 +384,7 @@ TEST(ServicesMemoryTest, TheServicesServeALargeFileWithoutHoldingIt) {
   constexpr std::size_t kSize = 96 * kMegabyte;
   const test::TempFolder folder;
   const std::string published = folder / "published";
-  host::WriteFile(published + "/release.json",
-                  R"({"AssetIndexMd5": "F", "AssetIndexSize": "1", "LuaIndexMd5": "L", "LuaIndexSize": "2"})");
+  host::WriteFile(published + "/release.json", test::kStandInRelease);
   {
     // Half of it compresses, so that gzip is worth its while, and the other half keeps the stream long.
     host::OutputFile file(published + "/large.txt");
@@ -392,14 +392,9 @@ TEST(ServicesMemoryTest, TheServicesServeALargeFileWithoutHoldingIt) {
     for (std::size_t written = 0; written < kSize; written += block.size()) file.Write(block);
     file.Close();
   }
-  std::vector<std::string> command = test::EmulatorCommand();
-  command.insert(command.end(), {test::BuildPath("bin/palemoor-services"), published, "--state", folder / "state"});
-  test::Process services(command);
-  ASSERT_TRUE(services.AwaitOutput("client options"));
-  const std::string output = services.Output();
-  const std::size_t at = output.find("content         http://127.0.0.1:") + 33;
-  const int port = std::stoi(output.substr(at));
-  const double at_rest = services.PeakMegabytes();
+  const test::ServicesProgram services(published, folder / "state");
+  const int port = services.Port("content");
+  const double at_rest = services.Megabytes("VmHWM:");
   ASSERT_TRUE(AwaitGzipCopy(port, "/large.txt"));
 
   const std::string requests[] = {"", "Range: bytes=1000-1099\r\n", "Accept-Encoding: gzip\r\n"};
@@ -414,7 +409,7 @@ TEST(ServicesMemoryTest, TheServicesServeALargeFileWithoutHoldingIt) {
   EXPECT_EQ(sizes[1], 100);
   EXPECT_GT(sizes[2], 0);
   EXPECT_LT(sizes[2], kSize);
-  EXPECT_LT(services.PeakMegabytes() - at_rest, 32) << at_rest << " MB at rest";
+  EXPECT_LT(services.Megabytes("VmHWM:") - at_rest, 32) << at_rest << " MB at rest";
 }
 
 }  // namespace

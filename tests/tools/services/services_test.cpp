@@ -12,14 +12,14 @@
 #include "host/io/digest.h"
 #include "services/local_services.h"
 #include "support/client_process.h"
+#include "support/services_program.h"
 
 namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
 
-constexpr const char* kRelease =
-    R"({"AssetIndexMd5": "F", "AssetIndexSize": "1", "LuaIndexMd5": "L", "LuaIndexSize": "2"})";
+constexpr const char* kRelease = test::kStandInRelease;
 
 std::string Md5Text(std::string_view text) { return host::ToHex(host::Md5::Of(text)); }
 
